@@ -1,0 +1,24 @@
+#pragma once
+// Check colours and the comparison sign shown between a value and its limit.
+#include <QColor>
+
+class QLabel;
+class QLineEdit;
+
+extern const QColor clLime;
+extern const QColor clRed;
+extern const QColor clYellow;
+
+// Paints an opaque background behind a label.
+void SetLabelColor(QLabel *label, const QColor &color);
+// Current background of a label (invalid colour when none was set).
+QColor LabelColor(const QLabel *label);
+
+// Demand D against limit R, both unrounded: "<" or "=" on lime, ">" on red.
+void SetSign(QLabel *sign, double D, double R);
+
+// Background of an input field: yellow marks a field to review; clWindow is the
+// platform's normal edit background.
+void SetEditYellow(QLineEdit *edit);
+void SetEditWindow(QLineEdit *edit);
+bool IsEditYellow(const QLineEdit *edit);

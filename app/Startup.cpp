@@ -1,0 +1,33 @@
+#include "app/Startup.h"
+
+#include "app/QUBRAs.h"
+#include "dialogs/About.h"
+#include "dialogs/KoondjLisa.h"
+#include "entry/ComProc.h"
+#include "report/Andmed.h"
+#include "report/TulemusedValik.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+void InitApplication(QApplication &app)
+{
+    ComProc::InitDecimalChars();
+    QApplication::setApplicationName(QStringLiteral("QUBRAsein"));
+    QApplication::setApplicationDisplayName(QStringLiteral("QUBRA стена"));
+    // The window designs name two Windows fonts; Liberation Sans is Arial's
+    // metric twin and keeps the fixed layout where those fonts are missing.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/resources/icon.svg")));
+}
+
+void CreateForms()
+{
+    MainQUBRAseinForm = new TMainQUBRAseinForm;
+    AboutBox = new TAboutBox(MainQUBRAseinForm);
+    KoondjLisaForm = new TKoondjLisaForm(MainQUBRAseinForm);
+    AndmedForm = new TAndmedForm(MainQUBRAseinForm);
+    TulemusedValikForm = new TTulemusedValikForm(MainQUBRAseinForm);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The about box: program name, version, rights notice and installed memory.
+#include <QDialog>
+#include <QtGlobal>
+
+namespace Ui {
+class AboutBox;
+}
+
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
+
+    Ui::AboutBox *ui;
+
+    // The memory text for a total of `bytes` of physical memory ("2047,6 МБ").
+    static QString MemoryText(quint64 bytes);
+    // Total installed physical memory as the operating system reports it.
+    static quint64 InstalledMemoryBytes();
+
+private:
+    void FormCreate();
+    void ShowPhysMem();
+    QString GetPhysMemText();
+};
+
+extern TAboutBox *AboutBox;

@@ -1,0 +1,39 @@
+// Start-up: the five windows exist in their order and the program title is set.
+#include "app/QUBRAs.h"
+#include "app/Startup.h"
+#include "dialogs/About.h"
+#include "dialogs/KoondjLisa.h"
+#include "report/Andmed.h"
+#include "report/TulemusedValik.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void createsAllWindows()
+    {
+        CreateForms();
+        QVERIFY(MainQUBRAseinForm);
+        QVERIFY(AboutBox);
+        QVERIFY(KoondjLisaForm);
+        QVERIFY(AndmedForm);
+        QVERIFY(TulemusedValikForm);
+        QCOMPARE(MainQUBRAseinForm->objectName(), QStringLiteral("MainQUBRAseinForm"));
+        QCOMPARE(MainQUBRAseinForm->windowTitle(), QStringLiteral("Программа по расчету стен QUBRA"));
+        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("QUBRA стена"));
+        delete MainQUBRAseinForm;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    InitApplication(app);
+    TestStartup t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_startup.moc"
