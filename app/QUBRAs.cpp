@@ -77,3 +77,7 @@ void TMainQUBRAseinForm::qndEditExit() {}
 void TMainQUBRAseinForm::qdEditExit() {}
 void TMainQUBRAseinForm::EtEditExit() {}
 void TMainQUBRAseinForm::WireMain() {}
+void TMainQUBRAseinForm::ShowReportTab() {}
+void TMainQUBRAseinForm::HideReportTab() {}
+void TMainQUBRAseinForm::TulemusedNtShow() {}
+void TMainQUBRAseinForm::TulemusedNtHide() {}

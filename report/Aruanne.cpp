@@ -8,9 +8,5 @@ void TMainQUBRAseinForm::AndmeteSisestus4() {}
 void TMainQUBRAseinForm::Koondjtulemused() {}
 void TMainQUBRAseinForm::Koondjtulemused1() {}
 void TMainQUBRAseinForm::Koondjtulemused2() {}
-void TMainQUBRAseinForm::ShowReportTab() {}
-void TMainQUBRAseinForm::HideReportTab() {}
 void TMainQUBRAseinForm::Print1Click() {}
-void TMainQUBRAseinForm::TulemusedNtShow() {}
-void TMainQUBRAseinForm::TulemusedNtHide() {}
 void TMainQUBRAseinForm::WireReport() {}
