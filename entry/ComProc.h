@@ -26,6 +26,9 @@ int FirstDisallowed(const QString &text, bool decimal);
 // Removes the first disallowed character of the edit's text (writing the text
 // back, which raises the edit's textChanged again), then puts the caret where
 // that character stood. Does nothing for an empty text or a clean one.
+// Handlers must run it from textChanged (setText raises no textEdited). Past a
+// nesting depth of 32 the remaining refused characters go in one write, so a
+// huge pasted text cannot overflow the stack.
 void FilterEditText(QLineEdit *edit, bool decimal);
 
 // Reads text as a number: on a comma locale every comma becomes a point first;
