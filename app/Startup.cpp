@@ -14,8 +14,9 @@
 void InitApplication(QApplication &app)
 {
     ComProc::InitDecimalChars();
-    QApplication::setApplicationName(QStringLiteral("QUBRAsein"));
-    QApplication::setApplicationDisplayName(QStringLiteral("QUBRA стена"));
+    // The program's title (task bar, message boxes). It is set as the application
+    // name, not the display name, which Qt would append to every window caption.
+    QApplication::setApplicationName(QStringLiteral("QUBRA стена"));
     // The window designs name two Windows fonts; Liberation Sans is Arial's
     // metric twin and keeps the fixed layout where those fonts are missing.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

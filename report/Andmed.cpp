@@ -1,15 +1,108 @@
 #include "report/Andmed.h"
+#include "ui_Andmed.h"
+
+#include "app/QUBRAs.h"
+
+#include <QKeyEvent>
 
 TAndmedForm *AndmedForm = nullptr;
 
-TAndmedForm::TAndmedForm(QWidget *parent) : QDialog(parent), ui(nullptr)
+TAndmedForm::TAndmedForm(QWidget *parent) : QDialog(parent), ui(new Ui::AndmedForm)
 {
-    setObjectName(QStringLiteral("AndmedForm"));
+    ui->setupUi(this);
+    // Sizeable, with the system menu and the close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    // Enter in a field moves on to the next one; from the note to "Ввести".
+    enterNext_ = {
+        {ui->PealkiriEdit, ui->ObnimEdit},
+        {ui->ObnimEdit, ui->PrnrEdit},
+        {ui->PrnrEdit, ui->TellijaEdit},
+        {ui->TellijaEdit, ui->ProjektEdit},
+        {ui->ProjektEdit, ui->KuupaevEdit},
+        {ui->KuupaevEdit, ui->MarkusEdit},
+        {ui->MarkusEdit, ui->SisestButton},
+    };
+    for (const auto &step : enterNext_) {
+        step.first->installEventFilter(this);
+        // A changed project text makes a shown report stale.
+        connect(qobject_cast<QLineEdit *>(step.first), &QLineEdit::textChanged, this, [] {
+            if (MainQUBRAseinForm)
+                MainQUBRAseinForm->HideReportTab();
+        });
+    }
+    // No button is the default one: Enter presses only the button that has the focus.
+    for (QPushButton *button : {ui->SisestButton, ui->TuhvalButton, ui->LoobuButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->installEventFilter(this);
+    }
+    connect(ui->SisestButton, &QPushButton::clicked, this, &TAndmedForm::SisestButtonClick);
+    connect(ui->TuhvalButton, &QPushButton::clicked, this, &TAndmedForm::TuhvalButtonClick);
+    connect(ui->LoobuButton, &QPushButton::clicked, this, &TAndmedForm::LoobuButtonClick);
 }
 
-TAndmedForm::~TAndmedForm() = default;
-void TAndmedForm::SisestButtonClick() {}
-void TAndmedForm::TuhvalButtonClick() {}
-void TAndmedForm::LoobuButtonClick() {}
-void TAndmedForm::EmptyFields() {}
-bool TAndmedForm::eventFilter(QObject *w, QEvent *e) { return QDialog::eventFilter(w, e); }
+TAndmedForm::~TAndmedForm()
+{
+    delete ui;
+}
+
+void TAndmedForm::SisestButtonClick()
+{
+    reject();
+}
+
+void TAndmedForm::TuhvalButtonClick()
+{
+    EmptyFields();
+}
+
+void TAndmedForm::LoobuButtonClick()
+{
+    EmptyFields();
+    reject();
+}
+
+void TAndmedForm::EmptyFields()
+{
+    ui->PealkiriEdit->clear();
+    ui->ObnimEdit->clear();
+    ui->PrnrEdit->clear();
+    ui->TellijaEdit->clear();
+    ui->ProjektEdit->clear();
+    ui->KuupaevEdit->clear();
+    ui->MarkusEdit->clear();
+}
+
+bool TAndmedForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto *button = qobject_cast<QPushButton *>(watched)) {
+                if (button->isEnabled())
+                    button->click();
+                return true;
+            }
+            for (const auto &step : enterNext_) {
+                if (step.first == watched) {
+                    // Only the focus moves; the field still sees its Enter.
+                    step.second->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAndmedForm::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button: Esc does not close the dialog.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

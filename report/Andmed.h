@@ -1,6 +1,8 @@
 #pragma once
 // The project data dialog: seven free texts for the report header.
 #include <QDialog>
+#include <QList>
+#include <QPair>
 
 namespace Ui {
 class AndmedForm;
@@ -25,6 +27,10 @@ protected:
 
 private:
     void EmptyFields();
+    void keyPressEvent(QKeyEvent *event) override;
+
+    // Each field and where Enter in it moves the focus.
+    QList<QPair<QWidget *, QWidget *>> enterNext_;
 };
 
 extern TAndmedForm *AndmedForm;

@@ -22,6 +22,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 extern TTulemusedValikForm *TulemusedValikForm;
