@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the wall and block panels on top, the three calculation tabs
 // and the report tab below, the menu and the status bar.
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class TArvutused;
 class QLineEdit;
@@ -73,6 +75,15 @@ public:
     void ShowReportTab();
     void HideReportTab();
 
+    // Enables or disables one section check box of the results selection
+    // dialog ("AVKYSKCheckBox", "KKJCheckBox", "ToesCheckBox"); nothing
+    // happens while that dialog does not exist.
+    void SetReportCheckEnabled(const char *name, bool on);
+
+    // The first showing of the window opens the about box modally. Tests that
+    // show the window clear this flag first, so that no box blocks them.
+    static bool AboutOnFirstShow;
+
     // Menu and window handlers.
     void FormCrete();
     void FormShow();
@@ -135,6 +146,9 @@ public:
     void qdEditExit();
     void EtEditExit();
 
+    // Prints the whole report text on the given printer, with an empty document title.
+    void PrintReport(class QPrinter *printer);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -146,7 +160,29 @@ private:
     void WireToes();
     void WireReport();
 
+    // The common change and exit routines of the numeric fields; `field`
+    // indexes the field table in QUBRAs.cpp.
+    void FieldChange(int field);
+    void FieldExit(int field);
+    // Wall-wide invalidation after a change of height, length, height factor,
+    // thickness or product.
+    void HideWallResults();
+    // Print1 follows whether the report tab is the page on screen.
+    void SyncPrint();
+    // The first tab's calculation with its finiteness check: false (after a
+    // warning) when a value to be shown is not a finite number.
+    bool CalcKandevChecked();
+
     bool firstShow_ = true;
+    bool dying_ = false;
+    // Whether the last SetKandevValues wrote its results.
+    bool kandevShown_ = false;
+    // Enter moves the focus from the key to the value control.
+    QHash<QObject *, QWidget *> enterChain_;
+    // Edits with an exit handler, to their field index.
+    QHash<QObject *, int> exitField_;
+    // The page that was on screen when the report tab was brought up.
+    QPointer<QWidget> pageBeforeReport_;
 };
 
 extern TMainQUBRAseinForm *MainQUBRAseinForm;
