@@ -1,9 +1,199 @@
+// The concentrated load tab: the calculate button, the corner option, the
+// consistency check of the load geometry and the result displays, including
+// the special-case window for a load at the wall end or far from it.
 #include "app/QUBRAs.h"
+#include "ui_QUBRAs.h"
 
-void TMainQUBRAseinForm::KoondjKontroll() {}
-void TMainQUBRAseinForm::SetKoondjValues() {}
-void TMainQUBRAseinForm::SetKoondjValues1() {}
-void TMainQUBRAseinForm::SetKoondjNurgaValues() {}
-void TMainQUBRAseinForm::Button2Click() {}
-void TMainQUBRAseinForm::CheckBox2Click() {}
-void TMainQUBRAseinForm::WireKoondj() {}
+#include "app/Signs.h"
+#include "app/Warning.h"
+#include "calc/QubrasArvut.h"
+#include "dialogs/KoondjLisa.h"
+#include "entry/NumText.h"
+#include "ui_KoondjLisa.h"
+
+#include <QCheckBox>
+#include <cmath>
+
+namespace {
+
+const QString ReviewWarning = QStringLiteral("Пересмотрете графы на желтом фоне!");
+
+// Relative distance of the load from the wall end: 2·alt/h.
+double RelativeDistance(const TArvutused *a)
+{
+    return 2.0 * a->alt / a->h;
+}
+
+// The geometry conditions that make a calculation meaningless, each read from
+// the values stored right now.
+bool TkjTooWide(const TArvutused *a) { return a->tkj > a->t; }
+bool BkjTooLong(const TArvutused *a) { return a->bkj > a->L; }
+// The lengths are whole millimetres stored in metres; the difference of two of
+// them can come out a hair off (0.6/2 - 0.1 is just below 0.2). The distance
+// field admits |L/2 - bkj| itself, so only an excess beyond rounding counts.
+bool AltDoesNotFit(const TArvutused *a)
+{
+    constexpr double rounding = 1e-9; // m, far below the millimetre of the entry
+    return std::fabs(a->L / 2.0 - a->bkj) < a->alt - rounding;
+}
+bool TnkTooWide(const TArvutused *a) { return a->tnk > a->t; }
+bool AkaTooLong(const TArvutused *a) { return a->aka > a->L; }
+
+// Marks one field: yellow and reset when its condition holds, the normal
+// background otherwise. Writing the text runs the field's change handler,
+// which stores the reset value before the next condition is read.
+template <typename Condition>
+void MarkField(QLineEdit *edit, const TArvutused *a, Condition holds, const QString &resetText)
+{
+    if (holds(a)) {
+        SetEditYellow(edit);
+        edit->setText(resetText);
+    } else {
+        SetEditWindow(edit);
+    }
+}
+
+// The check behind KoondjKontroll; false when the geometry was refused.
+bool RunKoondjKontroll(TMainQUBRAseinForm *w)
+{
+    TArvutused *a = w->Arvutused;
+    const bool corner = w->ui->CheckBox2->isChecked();
+
+    const bool refused = TkjTooWide(a) || BkjTooLong(a) || AltDoesNotFit(a)
+                         || (corner && (TnkTooWide(a) || AkaTooLong(a)));
+
+    if (refused) {
+        Warning::Show(w, ReviewWarning);
+        w->KoondjPeida1();
+        if (corner)
+            w->KoondjPeida2();
+        if (KoondjLisaForm)
+            KoondjLisaForm->hide();
+    } else {
+        w->SetKoondjValues();
+        w->SetKoondjValues1();
+        if (corner)
+            w->SetKoondjNurgaValues();
+    }
+
+    // Each condition is read again when its field is reached, so a reset made
+    // for an earlier field counts for the later ones.
+    MarkField(w->ui->tkjEdit, a, TkjTooWide, QStringLiteral("1"));
+    MarkField(w->ui->bkjEdit, a, BkjTooLong, QStringLiteral("1"));
+    MarkField(w->ui->altEdit, a, AltDoesNotFit, QStringLiteral("0"));
+    if (corner) {
+        MarkField(w->ui->tnkEdit, a, TnkTooWide, QStringLiteral("1"));
+        MarkField(w->ui->akaEdit, a, AkaTooLong, QStringLiteral("1"));
+    }
+    return !refused;
+}
+
+} // namespace
+
+void TMainQUBRAseinForm::WireKoondj()
+{
+    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(ui->CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+}
+
+void TMainQUBRAseinForm::Button2Click()
+{
+    const bool calculated = RunKoondjKontroll(this);
+    ui->KuvaTulemused->setEnabled(true);
+    HideReportTab();
+    // Only a calculation that ran leaves results that may go into the report;
+    // a refused one has hidden them and reset the fields to review.
+    if (calculated)
+        SetReportCheckEnabled("KKJCheckBox", true);
+}
+
+void TMainQUBRAseinForm::CheckBox2Click()
+{
+    const bool on = ui->CheckBox2->isChecked();
+    ui->MNKGroupBox->setVisible(on);
+    KoondjPeida2();
+    HideReportTab();
+    if (on)
+        SetReportCheckEnabled("KKJCheckBox", false);
+}
+
+void TMainQUBRAseinForm::KoondjKontroll()
+{
+    RunKoondjKontroll(this);
+}
+
+void TMainQUBRAseinForm::SetKoondjValues()
+{
+    const double x = RelativeDistance(Arvutused);
+    if (x == 0.0 || x >= 1.0) {
+        // The special-case window carries the check; SetKoondjValues1 fills it.
+        KoondjLisaForm->ShowWithoutFocus();
+        KoondjPeida1();
+        return;
+    }
+    KoondjNaita1();
+    Arvutused->CalcKoondj();
+    ui->SigmaCLabel2->setText(Format(QStringLiteral("%.2f МПа"), Arvutused->SigmaC));
+    ui->SigmaAdmLabel2->setText(Format(QStringLiteral("%.2f МПа"), Arvutused->SigmaAdm));
+    SetSign(ui->KTingLabel4, Arvutused->SigmaC, Arvutused->SigmaAdm);
+}
+
+void TMainQUBRAseinForm::SetKoondjValues1()
+{
+    Arvutused->CalcKoondj();
+    const double x = RelativeDistance(Arvutused);
+    const double sigmaC = Arvutused->SigmaC;
+    const double fd = Arvutused->fd;
+    auto *f = KoondjLisaForm->ui;
+
+    // The window's unit is written with a Latin M and a around the Cyrillic П.
+    const QString unit = QStringLiteral("MПa");
+
+    if (x == 0.0) {
+        f->althLabel->setText(QStringLiteral(
+            "Потому что  2a     /h = 0, после этого должны быть проверены следующие условия:"));
+        f->SigmaCGroupBox1->show();
+        f->KTingGroupBox6->show();
+        f->SigmaAdmGroupBox1->show();
+        f->SigmaCGroupBox2->show();
+        f->KTingGroupBox7->show();
+        f->SigmaAdmGroupBox2->show();
+        f->SigmaCLabel4->setText(Format(QStringLiteral("%.2f ") + unit, sigmaC));
+        f->fdLabel4->setText(Format(QStringLiteral("f     = %.2f ") + unit, fd));
+        f->SigmaCLabel6->setText(Format(QStringLiteral("%.2f ") + unit, sigmaC));
+        f->fdLabel5->setText(Format(QStringLiteral("1,25 x f     = %.2f ") + unit, 1.25 * fd));
+        SetSign(f->KTingLabel8, sigmaC, fd);
+        SetSign(f->KTingLabel9, sigmaC, 1.25 * fd);
+    } else if (x >= 1.0) {
+        f->althLabel->setText(QStringLiteral(
+            "Потому что  2a     /h > или 1, после этого должны быть проверены следующие условия:"));
+        f->SigmaCGroupBox1->hide();
+        f->KTingGroupBox6->hide();
+        f->SigmaAdmGroupBox1->hide();
+        f->SigmaCGroupBox2->show();
+        f->KTingGroupBox7->show();
+        f->SigmaAdmGroupBox2->show();
+        f->SigmaCLabel6->setText(Format(QStringLiteral("%.2f ") + unit, sigmaC));
+        f->fdLabel5->setText(Format(QStringLiteral("1,50 x f     = %.2f ") + unit, 1.5 * fd));
+        SetSign(f->KTingLabel9, sigmaC, 1.5 * fd);
+    }
+    // In the regular case the window keeps what it shows.
+}
+
+void TMainQUBRAseinForm::SetKoondjNurgaValues()
+{
+    KoondjNaita2();
+    Arvutused->CalcKoondjNurk();
+    const double sigmaT = Arvutused->SigmaTmax;
+    const double limit = 0.8 * Arvutused->ftu;
+    ui->SigmaTmaxLabel2->setText(Format(QStringLiteral("%.2f МПа"), sigmaT));
+    ui->ftuLabel2->setText(Format(QStringLiteral("%.2f МПа"), limit));
+    SetSign(ui->KTingLabel5, sigmaT, limit);
+    if (sigmaT <= limit) {
+        ui->NtLabel1->hide();
+    } else {
+        ui->NtLabel1->setText(Format(
+            QStringLiteral("Угол стены должен укрепить к силе напряженности  Nt = %.2f кН"),
+            Arvutused->Nt * 1000.0));
+    }
+}

@@ -1,12 +1,178 @@
+// The beam support tab: the calculate button, the free-space option with its
+// three beam positions, the spacing check and the result displays.
 #include "app/QUBRAs.h"
+#include "ui_QUBRAs.h"
 
-void TMainQUBRAseinForm::ToesKontroll() {}
-void TMainQUBRAseinForm::SetToesValues() {}
-void TMainQUBRAseinForm::SetToesEfektValues() {}
-void TMainQUBRAseinForm::ApplyPositionRule() {}
-void TMainQUBRAseinForm::Button3Click() {}
-void TMainQUBRAseinForm::CheckBox1Click() {}
-void TMainQUBRAseinForm::RadioButton1Click() {}
-void TMainQUBRAseinForm::RadioButton2Click() {}
-void TMainQUBRAseinForm::RadioButton3Click() {}
-void TMainQUBRAseinForm::WireToes() {}
+#include "app/Signs.h"
+#include "app/Warning.h"
+#include "calc/QubrasArvut.h"
+#include "entry/NumText.h"
+
+#include <QCheckBox>
+
+namespace {
+
+const QString ReviewWarning = QStringLiteral("Пересмотрете графы на желтом фоне!");
+
+// Tells the user why a support calculation gives no number. A beam load of
+// zero leaves the contact length undefined (0/0); a bearing length of zero
+// under the beam end leaves no effective area for the local strength.
+void WarnUndefined(TMainQUBRAseinForm *w, bool freeSpace)
+{
+    const TArvutused *a = w->Arvutused;
+    QString text;
+    if (a->qd == 0.0)
+        text = QStringLiteral("Расчет невозможен: расчетная нагрузка на балку q(d) равна нулю.");
+    else if (freeSpace && !(a->Aeft > 0.0))
+        // Every position's area is positive except the one under the beam end
+        // with a bearing length of zero.
+        text = QStringLiteral("Расчет невозможен: опорная длина балки a(1) равна нулю, "
+                              "эффективная площадь равна нулю.");
+    else
+        text = QStringLiteral("Расчет невозможен: результат не определен для заданных данных.");
+    Warning::Show(w, text);
+}
+
+// The general case; false when the inputs give no finite result, in which
+// case nothing is written and the results stay as they were.
+bool RunSetToesValues(TMainQUBRAseinForm *w)
+{
+    TArvutused *a = w->Arvutused;
+    a->CalcToes();
+    if (!AllFinite({a->SigmaMax, a->fd})) {
+        WarnUndefined(w, false);
+        return false;
+    }
+    w->ToesNaita1();
+    w->ui->SigmaMaxLabel2->setText(Format(QStringLiteral("%.2f МПа"), a->SigmaMax));
+    w->ui->fdLabel3->setText(Format(QStringLiteral("f    = %.2f МПа"), a->fd));
+    SetSign(w->ui->KTingLabel6, a->SigmaMax, a->fd);
+    return true;
+}
+
+// The free-space case; false when the inputs give no finite result.
+bool RunSetToesEfektValues(TMainQUBRAseinForm *w)
+{
+    if (!w->ui->CheckBox1->isChecked())
+        return true;
+    TArvutused *a = w->Arvutused;
+    // The effective area belongs to the wall thickness, beam width and bearing
+    // length as they are now.
+    w->ApplyPositionRule();
+    a->CalcToesEfekt();
+    // log(0) of a zero area runs through exp() to a strength of 0, which is a
+    // finite number but no result; it is refused with the non-finite ones.
+    if (!(a->Aeft > 0.0) || !AllFinite({a->SigmaMax, a->kloc, a->floc})) {
+        WarnUndefined(w, true);
+        return false;
+    }
+    w->ToesNaita2();
+    w->ui->SigmaMaxLabel4->setText(Format(QStringLiteral("%.2f МПа"), a->SigmaMax));
+    w->ui->fdflocLabel1->setText(Format(QStringLiteral("f    = f        = %.2f МПа"), a->floc));
+    SetSign(w->ui->KTingLabel7, a->SigmaMax, a->floc);
+    return true;
+}
+
+enum class FreeSpace { Calculated, Refused, Failed };
+
+// The spacing check behind ToesKontroll.
+FreeSpace RunToesKontroll(TMainQUBRAseinForm *w)
+{
+    TArvutused *a = w->Arvutused;
+    if (w->ui->RadioButton3->isChecked() && a->st > a->L) {
+        SetEditYellow(w->ui->stEdit);
+        // The field's change handler stores 0 mm and withdraws the free-space results.
+        w->ui->stEdit->setText(QStringLiteral("0"));
+        Warning::Show(w, ReviewWarning);
+        return FreeSpace::Refused;
+    }
+    SetEditWindow(w->ui->stEdit);
+    return RunSetToesEfektValues(w) ? FreeSpace::Calculated : FreeSpace::Failed;
+}
+
+} // namespace
+
+void TMainQUBRAseinForm::WireToes()
+{
+    connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    // Only the button that becomes selected runs its handler; pressing the
+    // one already selected changes nothing.
+    connect(ui->RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton1Click();
+    });
+    connect(ui->RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton2Click();
+    });
+    connect(ui->RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton3Click();
+    });
+}
+
+void TMainQUBRAseinForm::ApplyPositionRule()
+{
+    TArvutused *a = Arvutused;
+    a->sx = (2.0 * a->t >= a->st) ? a->st / 2.0 : a->t;
+    if (ui->RadioButton1->isChecked())
+        a->Aeft = (2.0 * a->t + a->bt) * a->t;
+    else if (ui->RadioButton2->isChecked())
+        a->Aeft = (a->t + a->bt) * a->t;
+    else if (ui->RadioButton3->isChecked())
+        a->Aeft = (2.0 * a->sx + a->bt) * a->a1;
+}
+
+void TMainQUBRAseinForm::Button3Click()
+{
+    if (!RunSetToesValues(this))
+        return;
+    ui->KuvaTulemused->setEnabled(true);
+    HideReportTab();
+    FreeSpace freeSpace = FreeSpace::Calculated;
+    if (ui->CheckBox1->isChecked())
+        freeSpace = RunToesKontroll(this);
+    // A refused or undefined free-space check leaves no complete support
+    // section for the report.
+    if (freeSpace == FreeSpace::Calculated)
+        SetReportCheckEnabled("ToesCheckBox", true);
+}
+
+void TMainQUBRAseinForm::CheckBox1Click()
+{
+    const bool on = ui->CheckBox1->isChecked();
+    ui->TKVRGroupBox->setVisible(on);
+    ToesPeida2();
+    ApplyPositionRule();
+    HideReportTab();
+    if (on)
+        SetReportCheckEnabled("ToesCheckBox", false);
+}
+
+static void PositionChosen(TMainQUBRAseinForm *w)
+{
+    w->ApplyPositionRule();
+    w->ToesPeida2();
+    w->HideReportTab();
+    w->SetReportCheckEnabled("ToesCheckBox", false);
+}
+
+void TMainQUBRAseinForm::RadioButton1Click() { PositionChosen(this); }
+void TMainQUBRAseinForm::RadioButton2Click() { PositionChosen(this); }
+void TMainQUBRAseinForm::RadioButton3Click() { PositionChosen(this); }
+
+void TMainQUBRAseinForm::ToesKontroll()
+{
+    RunToesKontroll(this);
+}
+
+void TMainQUBRAseinForm::SetToesValues()
+{
+    RunSetToesValues(this);
+}
+
+void TMainQUBRAseinForm::SetToesEfektValues()
+{
+    RunSetToesEfektValues(this);
+}
