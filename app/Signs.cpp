@@ -14,6 +14,8 @@ void SetLabelColor(QLabel *label, const QColor &color)
     pal.setColor(QPalette::Window, color);
     label->setPalette(pal);
     label->setAutoFillBackground(true);
+    // The coloured box hugs the label's text, as an autosized label does.
+    label->adjustSize();
 }
 
 QColor LabelColor(const QLabel *label)
