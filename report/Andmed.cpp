@@ -7,12 +7,10 @@
 
 TAndmedForm *AndmedForm = nullptr;
 
-TAndmedForm::TAndmedForm(QWidget *parent) : QDialog(parent), ui(new Ui::AndmedForm)
+TAndmedForm::TAndmedForm(QWidget *parent) : TPlainDialog(parent), ui(new Ui::AndmedForm)
 {
     ui->setupUi(this);
-    // Sizeable, with the system menu and the close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    PlainButtons();
 
     // Enter in a field moves on to the next one; from the note to "Ввести".
     enterNext_ = {
@@ -31,12 +29,6 @@ TAndmedForm::TAndmedForm(QWidget *parent) : QDialog(parent), ui(new Ui::AndmedFo
             if (MainQUBRAseinForm)
                 MainQUBRAseinForm->HideReportTab();
         });
-    }
-    // No button is the default one: Enter presses only the button that has the focus.
-    for (QPushButton *button : {ui->SisestButton, ui->TuhvalButton, ui->LoobuButton}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        button->installEventFilter(this);
     }
     connect(ui->SisestButton, &QPushButton::clicked, this, &TAndmedForm::SisestButtonClick);
     connect(ui->TuhvalButton, &QPushButton::clicked, this, &TAndmedForm::TuhvalButtonClick);
@@ -80,11 +72,6 @@ bool TAndmedForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto *button = qobject_cast<QPushButton *>(watched)) {
-                if (button->isEnabled())
-                    button->click();
-                return true;
-            }
             for (const auto &step : enterNext_) {
                 if (step.first == watched) {
                     // Only the focus moves; the field still sees its Enter.
@@ -94,15 +81,5 @@ bool TAndmedForm::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TAndmedForm::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Esc does not close the dialog.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return TPlainDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The project data dialog: seven free texts for the report header.
-#include <QDialog>
+#include "report/PlainDialog.h"
+
 #include <QList>
 #include <QPair>
 
@@ -8,7 +9,7 @@ namespace Ui {
 class AndmedForm;
 }
 
-class TAndmedForm : public QDialog
+class TAndmedForm : public TPlainDialog
 {
     Q_OBJECT
 
@@ -27,7 +28,6 @@ protected:
 
 private:
     void EmptyFields();
-    void keyPressEvent(QKeyEvent *event) override;
 
     // Each field and where Enter in it moves the focus.
     QList<QPair<QWidget *, QWidget *>> enterNext_;

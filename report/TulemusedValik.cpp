@@ -3,22 +3,14 @@
 
 #include "app/QUBRAs.h"
 
-#include <QKeyEvent>
+#include <QShowEvent>
 
 TTulemusedValikForm *TulemusedValikForm = nullptr;
 
-TTulemusedValikForm::TTulemusedValikForm(QWidget *parent) : QDialog(parent), ui(new Ui::TulemusedValikForm)
+TTulemusedValikForm::TTulemusedValikForm(QWidget *parent) : TPlainDialog(parent), ui(new Ui::TulemusedValikForm)
 {
     ui->setupUi(this);
-    // Sizeable, with the system menu and the close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    // No button is the default one: Enter presses only the button that has the focus.
-    for (QPushButton *button : {ui->KuvaButton, ui->LoobuButton2}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        button->installEventFilter(this);
-    }
+    PlainButtons();
     connect(ui->KuvaButton, &QPushButton::clicked, this, &TTulemusedValikForm::KuvaButtonClick);
     connect(ui->LoobuButton2, &QPushButton::clicked, this, &TTulemusedValikForm::LoobuButton2Click);
 }
@@ -30,7 +22,7 @@ TTulemusedValikForm::~TTulemusedValikForm()
 
 void TTulemusedValikForm::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    TPlainDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
@@ -56,29 +48,4 @@ void TTulemusedValikForm::KuvaButtonClick()
 void TTulemusedValikForm::LoobuButton2Click()
 {
     reject();
-}
-
-bool TTulemusedValikForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto *button = qobject_cast<QPushButton *>(watched)) {
-                if (button->isEnabled())
-                    button->click();
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TTulemusedValikForm::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Esc does not close the dialog.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The results selection dialog: which calculation sections go into the report.
-#include <QDialog>
+#include "report/PlainDialog.h"
 
 namespace Ui {
 class TulemusedValikForm;
 }
 
-class TTulemusedValikForm : public QDialog
+class TTulemusedValikForm : public TPlainDialog
 {
     Q_OBJECT
 
@@ -22,10 +22,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-
-private:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 extern TTulemusedValikForm *TulemusedValikForm;

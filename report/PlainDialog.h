@@ -1,0 +1,21 @@
+#pragma once
+// A sizeable dialog with the system menu and the close box only, and neither a
+// default nor a cancel button: Enter presses only the button that has the focus,
+// and Esc does not close the dialog.
+#include <QDialog>
+
+class TPlainDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TPlainDialog(QWidget *parent = nullptr);
+
+protected:
+    // Run after the form is set up: no push button of the dialog is a default
+    // one, and each presses itself on Enter while it has the focus.
+    void PlainButtons();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
