@@ -1,5 +1,6 @@
 // The concentrated load tab: the bearing check, the special cases shown in their
 // own window, the loaded corner, and the review marking of inconsistent geometry.
+#include "Controls.h"
 #include "app/QUBRAs.h"
 #include "app/Signs.h"
 #include "app/Startup.h"
@@ -24,23 +25,6 @@
 #include <functional>
 
 namespace {
-
-// A control of one of the windows, by its objectName.
-template <typename T = QWidget>
-T *Find(const QString &name)
-{
-    for (QObject *root : {static_cast<QObject *>(MainQUBRAseinForm),
-                          static_cast<QObject *>(KoondjLisaForm),
-                          static_cast<QObject *>(TulemusedValikForm)}) {
-        if (root->objectName() == name)
-            if (auto *self = qobject_cast<T *>(root))
-                return self;
-        if (auto *found = root->findChild<T *>(name))
-            return found;
-    }
-    qFatal("no control %s", qPrintable(name));
-    return nullptr;
-}
 
 QString Text(const QString &label) { return Find<QLabel>(label)->text(); }
 QLineEdit *Edit(const QString &name) { return Find<QLineEdit>(name); }

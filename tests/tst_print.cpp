@@ -1,5 +1,6 @@
 // Printing the report: to a PDF file through the same routine that the print
 // dialog uses, read back with pdftotext; a cancelled print dialog prints nothing.
+#include "Controls.h"
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
 #include "app/Warning.h"
@@ -23,33 +24,16 @@
 
 namespace {
 
-template <typename T>
-T *Main(const char *name)
-{
-    T *w = MainQUBRAseinForm ? MainQUBRAseinForm->findChild<T *>(QLatin1String(name)) : nullptr;
-    if (!w)
-        qFatal("main window control %s missing", name);
-    return w;
-}
-
-QCheckBox *Box(const char *name)
-{
-    auto *box = TulemusedValikForm ? TulemusedValikForm->findChild<QCheckBox *>(QLatin1String(name)) : nullptr;
-    if (!box)
-        qFatal("check box %s missing", name);
-    return box;
-}
-
 // The full report with all three sections and both options.
 void WriteFullReport()
 {
-    Main<QCheckBox>("CheckBox2")->click();
-    Main<QCheckBox>("CheckBox1")->click();
-    Main<QPushButton>("Button1")->click();
-    Main<QPushButton>("Button2")->click();
-    Main<QPushButton>("Button3")->click();
+    Find<QCheckBox>("CheckBox2")->click();
+    Find<QCheckBox>("CheckBox1")->click();
+    Find<QPushButton>("Button1")->click();
+    Find<QPushButton>("Button2")->click();
+    Find<QPushButton>("Button3")->click();
     for (const char *name : {"AVKYSKCheckBox", "KKJCheckBox", "ToesCheckBox"})
-        Box(name)->setChecked(true);
+        Find<QCheckBox>(name)->setChecked(true);
     TulemusedValikForm->KuvaButtonClick();
 }
 
@@ -119,8 +103,8 @@ void TestPrint::printsTheWholeReportToPdf()
         QSKIP("pdftotext (poppler-utils) is not installed");
 
     WriteFullReport();
-    QVERIFY(Main<QAction>("Print1")->isEnabled());
-    const QStringList lines = Main<QPlainTextEdit>("RichEdit")->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY(Find<QAction>("Print1")->isEnabled());
+    const QStringList lines = Find<QPlainTextEdit>("RichEdit")->toPlainText().split(QLatin1Char('\n'));
     QVERIFY(lines.size() > 90);
 
     const QString file = dir_.filePath(QStringLiteral("report.pdf"));
@@ -182,7 +166,7 @@ void TestPrint::cancelledDialogPrintsNothing()
         dialog->printer()->setOutputFileName(file);
         dialog->reject();
     });
-    Main<QAction>("Print1")->trigger();
+    Find<QAction>("Print1")->trigger();
     QVERIFY(sawDialog);
     QVERIFY(!QFile::exists(file));
 }
@@ -202,7 +186,7 @@ void TestPrint::confirmedDialogPrints()
         dialog->printer()->setOutputFileName(file);
         dialog->done(QDialog::Accepted);
     });
-    Main<QAction>("Print1")->trigger();
+    Find<QAction>("Print1")->trigger();
     QVERIFY(sawDialog);
     QVERIFY(QFile::exists(file));
     QVERIFY(QFile(file).size() > 0);

@@ -1,5 +1,6 @@
 // The report: whole reports compared line by line with written-out fixtures,
 // and the way the report tab, "Печать ..." and "Показать результаты ..." follow it.
+#include "Controls.h"
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
 #include "app/Warning.h"
@@ -33,50 +34,25 @@ QString In(int n, const QString &text) { return QString(n, QLatin1Char(' ')) + t
 // ---------------------------------------------------------------------------
 // Access to the windows.
 
-template <typename T>
-T *Main(const char *name)
-{
-    T *w = MainQUBRAseinForm ? MainQUBRAseinForm->findChild<T *>(QLatin1String(name)) : nullptr;
-    if (!w)
-        qFatal("main window control %s missing", name);
-    return w;
-}
-
-QCheckBox *Box(const char *name)
-{
-    auto *box = TulemusedValikForm ? TulemusedValikForm->findChild<QCheckBox *>(QLatin1String(name)) : nullptr;
-    if (!box)
-        qFatal("check box %s missing", name);
-    return box;
-}
-
-QLineEdit *ProjectEdit(const char *name)
-{
-    auto *edit = AndmedForm ? AndmedForm->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
-    if (!edit)
-        qFatal("project field %s missing", name);
-    return edit;
-}
-
 // A program or user text write into a numeric field: runs its change handler.
-void Type(const char *edit, const QString &text) { Main<QLineEdit>(edit)->setText(text); }
+void Type(const char *edit, const QString &text) { Find<QLineEdit>(edit)->setText(text); }
 
-void Press(const char *button) { Main<QPushButton>(button)->click(); }
+void Press(const char *button) { Find<QPushButton>(button)->click(); }
 
 void Product(int index)
 {
-    QComboBox *box = Main<QComboBox>("TKComboBox");
+    QComboBox *box = Find<QComboBox>("TKComboBox");
     box->setCurrentIndex(index);
     emit box->activated(index);
 }
 
-QTabWidget *Pages() { return Main<QTabWidget>("ArvutPageControl"); }
-QWidget *ReportPage() { return Main<QWidget>("TulemusedNt"); }
+QTabWidget *Pages() { return Find<QTabWidget>("ArvutPageControl"); }
+QWidget *ReportPage() { return Find<QWidget>("TulemusedNt"); }
 bool ReportTabVisible() { return Pages()->isTabVisible(Pages()->indexOf(ReportPage())); }
 bool ReportTabShown() { return ReportTabVisible() && Pages()->currentWidget() == ReportPage(); }
-QAction *Action(const char *name) { return Main<QAction>(name); }
+QAction *Action(const char *name) { return Find<QAction>(name); }
 
-QStringList ReportLines() { return Main<QPlainTextEdit>("RichEdit")->toPlainText().split(QLatin1Char('\n')); }
+QStringList ReportLines() { return Find<QPlainTextEdit>("RichEdit")->toPlainText().split(QLatin1Char('\n')); }
 
 // Ticks the section boxes (each must be enabled, as for the user) and presses
 // "Показать". Returns the names of boxes that could not be ticked.
@@ -84,7 +60,7 @@ QStringList ShowReport(const QStringList &boxes)
 {
     QStringList refused;
     for (const QString &name : boxes) {
-        QCheckBox *box = Box(name.toLatin1().constData());
+        QCheckBox *box = Find<QCheckBox>(name.toLatin1().constData());
         if (!box->isEnabled())
             refused << name;
         else
@@ -424,9 +400,9 @@ void TestReport::reports_data()
         QTest::newRow("title and project data")
             << CommaLocale << Setup([h] {
                    const char *fields[] = {"ObnimEdit", "PrnrEdit", "TellijaEdit", "ProjektEdit", "KuupaevEdit", "MarkusEdit"};
-                   ProjectEdit("PealkiriEdit")->setText(QStringLiteral("Стена по оси 3"));
+                   Find<QLineEdit>("PealkiriEdit")->setText(QStringLiteral("Стена по оси 3"));
                    for (int i = 0; i < 6; ++i)
-                       ProjectEdit(fields[i])->setText(h.project[i]);
+                       Find<QLineEdit>(fields[i])->setText(h.project[i]);
                    ShowReport({});
                })
             << HeaderLines(h);
@@ -436,7 +412,7 @@ void TestReport::reports_data()
         h.titleLine = QStringLiteral("ДАННЫЕ РАСЧЕТА  \"   \"");
         QTest::newRow("title of spaces only")
             << CommaLocale << Setup([] {
-                   ProjectEdit("PealkiriEdit")->setText(QStringLiteral("   "));
+                   Find<QLineEdit>("PealkiriEdit")->setText(QStringLiteral("   "));
                    ShowReport({});
                })
             << HeaderLines(h);
@@ -594,7 +570,7 @@ void TestReport::reports_data()
     // --- Corner loading.
     const auto corner = [](const QString &qnd) {
         return Setup([qnd] {
-            Main<QCheckBox>("CheckBox2")->click();
+            Find<QCheckBox>("CheckBox2")->click();
             Type("qndEdit", qnd);
             Press("Button2");
             QVERIFY(ShowReport({QStringLiteral("KKJCheckBox")}).isEmpty());
@@ -620,9 +596,9 @@ void TestReport::reports_data()
     // --- Free space beside the beam, by position.
     const auto freeSpace = [](const char *position) {
         return Setup([position] {
-            Main<QCheckBox>("CheckBox1")->click();
-            if (!Main<QRadioButton>(position)->isChecked())
-                Main<QRadioButton>(position)->click();
+            Find<QCheckBox>("CheckBox1")->click();
+            if (!Find<QRadioButton>(position)->isChecked())
+                Find<QRadioButton>(position)->click();
             Press("Button3");
             QVERIFY(ShowReport({QStringLiteral("ToesCheckBox")}).isEmpty());
         });
@@ -642,7 +618,7 @@ void TestReport::reports_data()
     QTest::newRow("beam load 100: both support checks fail")
         << CommaLocale << Setup([] {
                Type("qdEdit", QStringLiteral("100"));
-               Main<QCheckBox>("CheckBox1")->click();
+               Find<QCheckBox>("CheckBox1")->click();
                Press("Button3");
                QVERIFY(ShowReport({QStringLiteral("ToesCheckBox")}).isEmpty());
            })
@@ -672,8 +648,8 @@ void TestReport::reports_data()
         v.phi = QStringLiteral("0.893");
         QTest::newRow("point locale, all sections with the corner")
             << PointLocale << Setup([calculateAll] {
-                   Main<QCheckBox>("CheckBox2")->click();
-                   Main<QCheckBox>("CheckBox1")->click();
+                   Find<QCheckBox>("CheckBox2")->click();
+                   Find<QCheckBox>("CheckBox1")->click();
                    calculateAll();
                    QVERIFY(ShowReport(AllSections).isEmpty());
                })
@@ -736,7 +712,7 @@ void TestReport::fixedIndents()
     QCOMPARE(lines.value(3), QStringLiteral("              Имя предмета: "));
     QVERIFY(lines.contains(QStringLiteral("                  фактор гибкости 0,893.")));
     // The report box holds one paragraph per line.
-    QCOMPARE(Main<QPlainTextEdit>("RichEdit")->document()->blockCount(), lines.size());
+    QCOMPARE(Find<QPlainTextEdit>("RichEdit")->document()->blockCount(), lines.size());
 }
 
 // The vertical section is written only below 27, even if its box were ticked.
@@ -745,10 +721,10 @@ void TestReport::verticalSectionNeedsSlendernessBelow27()
     Fresh(CommaLocale);
     Type("hEdit", QStringLiteral("6750"));
     Press("Button1");
-    QVERIFY(!Box("AVKYSKCheckBox")->isEnabled());
+    QVERIFY(!Find<QCheckBox>("AVKYSKCheckBox")->isEnabled());
     QVERIFY(Action("KuvaTulemused")->isEnabled());
 
-    Box("AVKYSKCheckBox")->setChecked(true);
+    Find<QCheckBox>("AVKYSKCheckBox")->setChecked(true);
     TulemusedValikForm->KuvaButtonClick();
     Header h;
     h.h = QStringLiteral("6750");
@@ -792,15 +768,15 @@ void TestReport::reopeningUnticksAndShowingTwiceGivesOneReport()
     Press("Button2");
     Press("Button3");
     for (const QString &name : AllSections)
-        Box(name.toLatin1().constData())->setChecked(true);
+        Find<QCheckBox>(name.toLatin1().constData())->setChecked(true);
 
     // Opened through the menu: the boxes start unticked; tick two, press "Показать".
     bool sawUnticked = false;
     QTimer::singleShot(0, this, [&] {
-        sawUnticked = !Box("AVKYSKCheckBox")->isChecked() && !Box("KKJCheckBox")->isChecked()
-                      && !Box("ToesCheckBox")->isChecked();
-        Box("ToesCheckBox")->setChecked(true);
-        Box("AVKYSKCheckBox")->setChecked(true);
+        sawUnticked = !Find<QCheckBox>("AVKYSKCheckBox")->isChecked() && !Find<QCheckBox>("KKJCheckBox")->isChecked()
+                      && !Find<QCheckBox>("ToesCheckBox")->isChecked();
+        Find<QCheckBox>("ToesCheckBox")->setChecked(true);
+        Find<QCheckBox>("AVKYSKCheckBox")->setChecked(true);
         TulemusedValikForm->findChild<QPushButton *>(QStringLiteral("KuvaButton"))->click();
     });
     Action("KuvaTulemused")->trigger();
@@ -812,8 +788,8 @@ void TestReport::reopeningUnticksAndShowingTwiceGivesOneReport()
 
     // The same again: one report, not two.
     QTimer::singleShot(0, this, [&] {
-        Box("AVKYSKCheckBox")->setChecked(true);
-        Box("ToesCheckBox")->setChecked(true);
+        Find<QCheckBox>("AVKYSKCheckBox")->setChecked(true);
+        Find<QCheckBox>("ToesCheckBox")->setChecked(true);
         TulemusedValikForm->findChild<QPushButton *>(QStringLiteral("KuvaButton"))->click();
     });
     Action("KuvaTulemused")->trigger();
@@ -866,7 +842,7 @@ void TestReport::reportTabPrintAndMenuRules()
     QVERIFY(!ReportTabVisible());
     QVERIFY(!Action("Print1")->isEnabled());
     QVERIFY(Action("KuvaTulemused")->isEnabled());
-    QVERIFY(!Box("KKJCheckBox")->isEnabled());
+    QVERIFY(!Find<QCheckBox>("KKJCheckBox")->isEnabled());
     QCOMPARE(ReportLines(), before); // the text stays until the next report
 
     // A geometry change switches the menu entry off.
@@ -887,7 +863,7 @@ void TestReport::projectDataChangeHidesReportTab()
     Fresh(CommaLocale);
     ShowReport({});
     QVERIFY(ReportTabShown());
-    ProjectEdit("MarkusEdit")->setText(QStringLiteral("x"));
+    Find<QLineEdit>("MarkusEdit")->setText(QStringLiteral("x"));
     QVERIFY(!ReportTabVisible());
     QVERIFY(!Action("Print1")->isEnabled());
 
@@ -906,7 +882,7 @@ void TestReport::cancelKeepsTheReport()
     ShowReport({QStringLiteral("ToesCheckBox")});
     const QStringList before = ReportLines();
     QTimer::singleShot(0, this, [] {
-        Box("ToesCheckBox")->setChecked(true);
+        Find<QCheckBox>("ToesCheckBox")->setChecked(true);
         TulemusedValikForm->findChild<QPushButton *>(QStringLiteral("LoobuButton2"))->click();
     });
     Action("KuvaTulemused")->trigger();

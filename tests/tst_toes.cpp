@@ -1,5 +1,6 @@
 // The beam support tab: the general check, the free-space check with its three
 // beam positions, the spacing check, and inputs that leave no defined result.
+#include "Controls.h"
 #include "app/QUBRAs.h"
 #include "app/Signs.h"
 #include "app/Startup.h"
@@ -24,18 +25,6 @@
 #include <functional>
 
 namespace {
-
-template <typename T = QWidget>
-T *Find(const QString &name)
-{
-    for (QObject *root : {static_cast<QObject *>(MainQUBRAseinForm),
-                          static_cast<QObject *>(TulemusedValikForm)}) {
-        if (auto *found = root->findChild<T *>(name))
-            return found;
-    }
-    qFatal("no control %s", qPrintable(name));
-    return nullptr;
-}
 
 TArvutused *Calc() { return MainQUBRAseinForm->Arvutused; }
 QString Text(const QString &label) { return Find<QLabel>(label)->text(); }

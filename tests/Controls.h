@@ -1,0 +1,33 @@
+#pragma once
+// Test access to the program's controls by their object names, in any of its
+// five windows (each window also answers to its own name).
+#include "app/QUBRAs.h"
+#include "dialogs/About.h"
+#include "dialogs/KoondjLisa.h"
+#include "report/Andmed.h"
+#include "report/TulemusedValik.h"
+
+#include <QtGlobal>
+
+template <typename T = QWidget>
+T *Find(const QString &name)
+{
+    const QObject *roots[] = {MainQUBRAseinForm, KoondjLisaForm, TulemusedValikForm, AndmedForm, AboutBox};
+    for (const QObject *root : roots) {
+        if (!root)
+            continue;
+        if (root->objectName() == name)
+            if (auto *self = qobject_cast<T *>(const_cast<QObject *>(root)))
+                return self;
+        if (auto *found = root->findChild<T *>(name))
+            return found;
+    }
+    qFatal("no control %s", qPrintable(name));
+    return nullptr;
+}
+
+template <typename T = QWidget>
+T *Find(const char *name)
+{
+    return Find<T>(QString::fromLatin1(name));
+}
