@@ -14,8 +14,10 @@ void SetLabelColor(QLabel *label, const QColor &color)
     pal.setColor(QPalette::Window, color);
     label->setPalette(pal);
     label->setAutoFillBackground(true);
-    // The coloured box hugs the label's text, as an autosized label does.
-    label->adjustSize();
+    // The coloured box hugs the label's text, as an autosized label does, with
+    // a little room on both sides so the glyph does not touch its edges.
+    const QSize hint = label->sizeHint();
+    label->resize(hint.width() + 4, hint.height());
 }
 
 QColor LabelColor(const QLabel *label)
