@@ -21,7 +21,10 @@ void InitApplication(QApplication &app)
     // metric twin and keeps the fixed layout where those fonts are missing.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/resources/icon.svg")));
+    QIcon icon;
+    for (int side : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/resources/icon%1.png").arg(side), QSize(side, side));
+    app.setWindowIcon(icon);
 }
 
 void CreateForms()

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest/QTest>
 
 #include <sys/resource.h>
@@ -59,16 +58,8 @@ static double medianMicros(int runs, int batch, const std::function<void()> &ste
     return median(t);
 }
 
-static int runStartup(QApplication &app, QMainWindow *window)
+static int runStartup(QMainWindow *window)
 {
-    QObject::connect(&app, &QApplication::focusWindowChanged, [] {});
-    // The about box opens modally after the first show; close it at once.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    closer.start(0);
     window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window, 10000);
     const double ms = processClock.nsecsElapsed() / 1e6;
@@ -85,13 +76,16 @@ int main(int argc, char **argv)
     if (std::strcmp(mode, "bare") == 0) {
         QMainWindow bare;
         bare.setFixedSize(835, 672);
-        return runStartup(app, &bare);
+        return runStartup(&bare);
     }
 
     InitApplication(app);
+    // The about box that opens over the main window at its first showing is
+    // left out of the start-up figure.
+    TMainQUBRAseinForm::AboutOnFirstShow = false;
     CreateForms();
     if (std::strcmp(mode, "startup") == 0)
-        return runStartup(app, MainQUBRAseinForm);
+        return runStartup(MainQUBRAseinForm);
 
     // Work figures: run headless without any blocking box.
     Warning::SetRecorder([](const QString &) {});

@@ -3,10 +3,6 @@
 
 #include "entry/NumText.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
-
 #if defined(Q_OS_WIN)
 #include <windows.h>
 #elif defined(Q_OS_LINUX)
@@ -17,37 +13,6 @@
 
 TAboutBox *AboutBox = nullptr;
 
-namespace {
-
-// Draws a vector picture into a picture label at the label's size, keeping the
-// picture's proportions and centring it, sharp on high-density screens too.
-void ShowPicture(QLabel *label, const QString &file)
-{
-    QSvgRenderer renderer(file);
-    if (!renderer.isValid())
-        return;
-    const qreal ratio = label->devicePixelRatioF();
-    const QSize box = label->size();
-    QSizeF picture = renderer.defaultSize();
-    if (picture.isEmpty())
-        picture = box;
-    picture.scale(box, Qt::KeepAspectRatio);
-
-    QPixmap pixmap(box * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF corner((box.width() - picture.width()) / 2, (box.height() - picture.height()) / 2);
-    renderer.render(&painter, QRectF(corner, picture));
-    painter.end();
-
-    label->setScaledContents(false);
-    label->setPixmap(pixmap);
-}
-
-} // namespace
-
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
 {
     ui->setupUi(this);
@@ -56,8 +21,6 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    ShowPicture(ui->ProgramIcon, QStringLiteral(":/resources/qubra.svg"));
-    ShowPicture(ui->Logo, QStringLiteral(":/resources/logo.svg"));
     FormCreate();
 }
 

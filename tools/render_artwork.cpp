@@ -1,0 +1,53 @@
+// Renders the vector artwork of resources/*.svg into the bitmaps the program
+// shows: the scheme drawings as 24-bit BMP, the small pictures as PNG (1x and
+// @2x for high-density screens), so that start-up needs no SVG renderer. Usage: qubra_render_artwork <resources dir>; scripts/render-artwork.sh
+// runs it after a drawing has changed.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+static bool render(const QString &dir, const QString &name, QSize size, const QString &out)
+{
+    QSvgRenderer svg(dir + QLatin1Char('/') + name + QStringLiteral(".svg"));
+    if (!svg.isValid())
+        return false;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    // The scheme drawings are 24-bit bitmaps: they load without a decoder.
+    if (out.endsWith(QLatin1String(".bmp")))
+        return image.convertToFormat(QImage::Format_RGB888).save(dir + QLatin1Char('/') + out, "BMP");
+    return image.save(dir + QLatin1Char('/') + out, "PNG", 9);
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: qubra_render_artwork <resources dir>\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+    auto defaultSize = [&](const QString &n) {
+        return QSvgRenderer(dir + QLatin1Char('/') + n + QStringLiteral(".svg")).defaultSize();
+    };
+    for (const char *name : {"kv", "kj", "ts"}) {
+        const QString n = QString::fromLatin1(name);
+        ok = render(dir, n, defaultSize(n), n + QStringLiteral(".bmp")) && ok;
+    }
+    for (const char *name : {"qubra", "logo"}) {
+        const QString n = QString::fromLatin1(name);
+        ok = render(dir, n, defaultSize(n), n + QStringLiteral(".png")) && ok;
+        ok = render(dir, n, defaultSize(n) * 2, n + QStringLiteral("@2x.png")) && ok;
+    }
+    for (int side : {16, 32, 48})
+        ok = render(dir, QStringLiteral("icon"), QSize(side, side), QStringLiteral("icon%1.png").arg(side)) && ok;
+    return ok ? 0 : 1;
+}
