@@ -7,6 +7,9 @@
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QtGlobal>
 
 template <typename T = QWidget>
@@ -31,3 +34,19 @@ T *Find(const char *name)
 {
     return Find<T>(QString::fromLatin1(name));
 }
+
+inline QString Text(const QString &label) { return Find<QLabel>(label)->text(); }
+inline QLineEdit *Edit(const QString &name) { return Find<QLineEdit>(name); }
+// A text written into a numeric field, as the program writes one: runs its change handler.
+inline void Type(const QString &edit, const QString &text) { Edit(edit)->setText(text); }
+
+// Shown as far as its own window goes (the tests do not always put the windows
+// themselves on screen).
+inline bool Shown(const QString &name)
+{
+    QWidget *w = Find(name);
+    return w->isVisibleTo(w->window());
+}
+
+// The menu entry "Показать результаты ...".
+inline QAction *Menu() { return Find<QAction>("KuvaTulemused"); }

@@ -26,20 +26,9 @@
 
 namespace {
 
-QString Text(const QString &label) { return Find<QLabel>(label)->text(); }
-QLineEdit *Edit(const QString &name) { return Find<QLineEdit>(name); }
-void Type(const QString &edit, const QString &text) { Edit(edit)->setText(text); }
 
-// Shown as far as its own window goes (the windows themselves are not put on
-// screen by these tests, except the special-case window).
-bool Shown(const QString &name)
-{
-    QWidget *w = Find(name);
-    return w->isVisibleTo(w->window());
-}
 
 bool KKJEnabled() { return Find<QCheckBox>(QStringLiteral("KKJCheckBox"))->isEnabled(); }
-QAction *Menu() { return MainQUBRAseinForm->findChild<QAction *>(QStringLiteral("KuvaTulemused")); }
 
 void Press() { Find<QPushButton>(QStringLiteral("Button2"))->click(); }
 void Corner(bool on) { Find<QCheckBox>(QStringLiteral("CheckBox2"))->setChecked(on); }

@@ -34,9 +34,6 @@ QString In(int n, const QString &text) { return QString(n, QLatin1Char(' ')) + t
 // ---------------------------------------------------------------------------
 // Access to the windows.
 
-// A program or user text write into a numeric field: runs its change handler.
-void Type(const char *edit, const QString &text) { Find<QLineEdit>(edit)->setText(text); }
-
 void Press(const char *button) { Find<QPushButton>(button)->click(); }
 
 void Product(int index)

@@ -27,18 +27,8 @@
 namespace {
 
 TArvutused *Calc() { return MainQUBRAseinForm->Arvutused; }
-QString Text(const QString &label) { return Find<QLabel>(label)->text(); }
-QLineEdit *Edit(const QString &name) { return Find<QLineEdit>(name); }
-void Type(const QString &edit, const QString &text) { Edit(edit)->setText(text); }
-
-bool Shown(const QString &name)
-{
-    QWidget *w = Find(name);
-    return w->isVisibleTo(w->window());
-}
 
 bool ToesEnabled() { return Find<QCheckBox>(QStringLiteral("ToesCheckBox"))->isEnabled(); }
-QAction *Menu() { return MainQUBRAseinForm->findChild<QAction *>(QStringLiteral("KuvaTulemused")); }
 
 void Press() { Find<QPushButton>(QStringLiteral("Button3"))->click(); }
 void FreeSpace(bool on) { Find<QCheckBox>(QStringLiteral("CheckBox1"))->setChecked(on); }
