@@ -2,6 +2,8 @@
 // Test access to the program's controls by their object names, in any of its
 // five windows (each window also answers to its own name).
 #include "app/QUBRAs.h"
+#include "app/Startup.h"
+#include "app/Warning.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtGlobal>
+
+#include <functional>
 
 template <typename T = QWidget>
 T *Find(const QString &name)
@@ -50,3 +54,18 @@ inline bool Shown(const QString &name)
 
 // The menu entry "Показать результаты ...".
 inline QAction *Menu() { return Find<QAction>("KuvaTulemused"); }
+
+// A fresh set of the program's windows. Warnings are recorded in `log` instead
+// of shown; `onWarning`, when set, runs at the moment a warning is shown.
+inline void FreshWindows(QStringList &log, std::function<void()> &onWarning)
+{
+    delete MainQUBRAseinForm;
+    CreateForms();
+    log.clear();
+    onWarning = nullptr;
+    Warning::SetRecorder([&log, &onWarning](const QString &text) {
+        log << text;
+        if (onWarning)
+            onWarning();
+    });
+}

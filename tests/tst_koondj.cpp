@@ -48,15 +48,7 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        delete MainQUBRAseinForm;
-        CreateForms();
-        warnings.clear();
-        onWarning = nullptr;
-        Warning::SetRecorder([this](const QString &text) {
-            warnings << text;
-            if (onWarning)
-                onWarning();
-        });
+        FreshWindows(warnings, onWarning);
         auto *tabs = Find<QTabWidget>(QStringLiteral("ArvutPageControl"));
         tabs->setCurrentWidget(Find(QStringLiteral("KoondjArvut")));
     }

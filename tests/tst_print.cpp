@@ -70,8 +70,8 @@ private slots:
     void init();
     void cleanup();
     void printsTheWholeReportToPdf();
-    void cancelledDialogPrintsNothing();
-    void confirmedDialogPrints();
+    void printDialog_data();
+    void printDialog();
 
 private:
     QTemporaryDir dir_;
@@ -151,31 +151,20 @@ void TestPrint::printsTheWholeReportToPdf()
     }
 }
 
-// The print dialog closed with "Cancel": no output at all.
-void TestPrint::cancelledDialogPrintsNothing()
+// The print dialog: "Cancel" prints nothing at all; confirmed with a PDF file
+// as the printer, the report is printed there.
+void TestPrint::printDialog_data()
 {
-    WriteFullReport();
-    const QString file = dir_.filePath(QStringLiteral("cancelled.pdf"));
-    bool sawDialog = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        sawDialog = true;
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(file);
-        dialog->reject();
-    });
-    Find<QAction>("Print1")->trigger();
-    QVERIFY(sawDialog);
-    QVERIFY(!QFile::exists(file));
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("confirmed") << true;
 }
 
-// The print dialog confirmed with a PDF file as the printer: the report is printed there.
-void TestPrint::confirmedDialogPrints()
+void TestPrint::printDialog()
 {
+    QFETCH(bool, confirm);
     WriteFullReport();
-    const QString file = dir_.filePath(QStringLiteral("confirmed.pdf"));
+    const QString file = dir_.filePath(confirm ? QStringLiteral("confirmed.pdf") : QStringLiteral("cancelled.pdf"));
     bool sawDialog = false;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
@@ -184,12 +173,13 @@ void TestPrint::confirmedDialogPrints()
         sawDialog = true;
         dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
         dialog->printer()->setOutputFileName(file);
-        dialog->done(QDialog::Accepted);
+        dialog->done(confirm ? QDialog::Accepted : QDialog::Rejected);
     });
     Find<QAction>("Print1")->trigger();
     QVERIFY(sawDialog);
-    QVERIFY(QFile::exists(file));
-    QVERIFY(QFile(file).size() > 0);
+    QCOMPARE(QFile::exists(file), confirm);
+    if (confirm)
+        QVERIFY(QFile(file).size() > 0);
 }
 
 int main(int argc, char **argv)

@@ -70,15 +70,7 @@ class TestToes : public QObject
 private slots:
     void init()
     {
-        delete MainQUBRAseinForm;
-        CreateForms();
-        warnings.clear();
-        onWarning = nullptr;
-        Warning::SetRecorder([this](const QString &text) {
-            warnings << text;
-            if (onWarning)
-                onWarning();
-        });
+        FreshWindows(warnings, onWarning);
         Find<QTabWidget>(QStringLiteral("ArvutPageControl"))->setCurrentWidget(Find(QStringLiteral("ToesArvut")));
     }
     void cleanup() { Warning::SetRecorder({}); }
