@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 TMainQUBRAseinForm *MainQUBRAseinForm = nullptr;
 bool TMainQUBRAseinForm::AboutOnFirstShow = true;
@@ -423,80 +424,50 @@ void TMainQUBRAseinForm::SetReportCheckEnabled(const char *name, bool on)
 // ---------------------------------------------------------------------------
 // Result panel visibility.
 
-void TMainQUBRAseinForm::KandevPeida1() { ui->LambdahGroupBox->setVisible(false); }
-void TMainQUBRAseinForm::KandevNaita1() { ui->LambdahGroupBox->setVisible(true); }
+namespace {
 
-void TMainQUBRAseinForm::KandevPeida2()
+enum class ResultSet { Slenderness, Sections, Concentrated, Corner, Support, FreeSpace };
+
+// The controls of each result set, in the order they are hidden or shown.
+std::vector<QWidget *> Controls(UiForm *ui, ResultSet set)
 {
-    ui->ArvSGroupBox->setVisible(false);
-    ui->KTingGroupBox1->setVisible(false);
-    ui->VertKVGroupBox->setVisible(false);
+    switch (set) {
+    case ResultSet::Slenderness:
+        return {ui->LambdahGroupBox};
+    case ResultSet::Sections:
+        return {ui->ArvSGroupBox, ui->KTingGroupBox1, ui->VertKVGroupBox};
+    case ResultSet::Concentrated:
+        return {ui->SigmaCGroupBox, ui->KTingGroupBox2, ui->SigmaAdmGroupBox};
+    case ResultSet::Corner:
+        return {ui->SigmaTmaxGroupBox, ui->KTingGroupBox3, ui->ftuGroupBox, ui->NtLabel1};
+    case ResultSet::Support:
+        return {ui->SigmaMaxGroupBox1, ui->KTingGroupBox4, ui->fdGroupBox1};
+    case ResultSet::FreeSpace:
+        return {ui->SigmaMaxGroupBox2, ui->KTingGroupBox5, ui->fdGroupBox2};
+    }
+    return {};
 }
 
-void TMainQUBRAseinForm::KandevNaita2()
+void SetVisible(UiForm *ui, ResultSet set, bool on)
 {
-    ui->ArvSGroupBox->setVisible(true);
-    ui->KTingGroupBox1->setVisible(true);
-    ui->VertKVGroupBox->setVisible(true);
+    for (QWidget *control : Controls(ui, set))
+        control->setVisible(on);
 }
 
-void TMainQUBRAseinForm::KoondjPeida1()
-{
-    ui->SigmaCGroupBox->setVisible(false);
-    ui->KTingGroupBox2->setVisible(false);
-    ui->SigmaAdmGroupBox->setVisible(false);
-}
+} // namespace
 
-void TMainQUBRAseinForm::KoondjNaita1()
-{
-    ui->SigmaCGroupBox->setVisible(true);
-    ui->KTingGroupBox2->setVisible(true);
-    ui->SigmaAdmGroupBox->setVisible(true);
-}
-
-void TMainQUBRAseinForm::KoondjPeida2()
-{
-    ui->SigmaTmaxGroupBox->setVisible(false);
-    ui->KTingGroupBox3->setVisible(false);
-    ui->ftuGroupBox->setVisible(false);
-    ui->NtLabel1->setVisible(false);
-}
-
-void TMainQUBRAseinForm::KoondjNaita2()
-{
-    ui->SigmaTmaxGroupBox->setVisible(true);
-    ui->KTingGroupBox3->setVisible(true);
-    ui->ftuGroupBox->setVisible(true);
-    ui->NtLabel1->setVisible(true);
-}
-
-void TMainQUBRAseinForm::ToesPeida1()
-{
-    ui->SigmaMaxGroupBox1->setVisible(false);
-    ui->KTingGroupBox4->setVisible(false);
-    ui->fdGroupBox1->setVisible(false);
-}
-
-void TMainQUBRAseinForm::ToesNaita1()
-{
-    ui->SigmaMaxGroupBox1->setVisible(true);
-    ui->KTingGroupBox4->setVisible(true);
-    ui->fdGroupBox1->setVisible(true);
-}
-
-void TMainQUBRAseinForm::ToesPeida2()
-{
-    ui->SigmaMaxGroupBox2->setVisible(false);
-    ui->KTingGroupBox5->setVisible(false);
-    ui->fdGroupBox2->setVisible(false);
-}
-
-void TMainQUBRAseinForm::ToesNaita2()
-{
-    ui->SigmaMaxGroupBox2->setVisible(true);
-    ui->KTingGroupBox5->setVisible(true);
-    ui->fdGroupBox2->setVisible(true);
-}
+void TMainQUBRAseinForm::KandevPeida1() { SetVisible(ui, ResultSet::Slenderness, false); }
+void TMainQUBRAseinForm::KandevNaita1() { SetVisible(ui, ResultSet::Slenderness, true); }
+void TMainQUBRAseinForm::KandevPeida2() { SetVisible(ui, ResultSet::Sections, false); }
+void TMainQUBRAseinForm::KandevNaita2() { SetVisible(ui, ResultSet::Sections, true); }
+void TMainQUBRAseinForm::KoondjPeida1() { SetVisible(ui, ResultSet::Concentrated, false); }
+void TMainQUBRAseinForm::KoondjNaita1() { SetVisible(ui, ResultSet::Concentrated, true); }
+void TMainQUBRAseinForm::KoondjPeida2() { SetVisible(ui, ResultSet::Corner, false); }
+void TMainQUBRAseinForm::KoondjNaita2() { SetVisible(ui, ResultSet::Corner, true); }
+void TMainQUBRAseinForm::ToesPeida1() { SetVisible(ui, ResultSet::Support, false); }
+void TMainQUBRAseinForm::ToesNaita1() { SetVisible(ui, ResultSet::Support, true); }
+void TMainQUBRAseinForm::ToesPeida2() { SetVisible(ui, ResultSet::FreeSpace, false); }
+void TMainQUBRAseinForm::ToesNaita2() { SetVisible(ui, ResultSet::FreeSpace, true); }
 
 void TMainQUBRAseinForm::KoikPeida()
 {
