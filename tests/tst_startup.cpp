@@ -26,6 +26,14 @@ private slots:
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("QUBRA стена"));
         delete MainQUBRAseinForm;
     }
+
+    // The desktop entry the program names for the desktop is the one that
+    // the install ships.
+    void namesItsDesktopEntry()
+    {
+        const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+        QVERIFY2(QFile::exists(QStringLiteral(QUBRA_DIST_DIR "/") + entry), qPrintable(entry));
+    }
 };
 
 int main(int argc, char **argv)

@@ -47,7 +47,9 @@ int main(int argc, char **argv)
         ok = render(dir, n, defaultSize(n), n + QStringLiteral(".png")) && ok;
         ok = render(dir, n, defaultSize(n) * 2, n + QStringLiteral("@2x.png")) && ok;
     }
-    for (int side : {16, 32, 48})
+    // The window icon embeds 16, 32 and 48; the Linux install puts every size
+    // into the desktop's hicolor icon theme.
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
         ok = render(dir, QStringLiteral("icon"), QSize(side, side), QStringLiteral("icon%1.png").arg(side)) && ok;
     return ok ? 0 : 1;
 }
