@@ -150,7 +150,8 @@ public:
     void qdEditExit();
     void EtEditExit();
 
-    // Prints the whole report text on the given printer, with an empty document title.
+    // Prints the whole report text on the given printer, with an empty
+    // document title; a printer that cannot be opened gets a warning.
     void PrintReport(class QPrinter *printer);
 
 protected:

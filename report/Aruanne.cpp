@@ -1,5 +1,5 @@
 // The report: the header with the project data and the input data, the three
-// calculation sections, and printing of the report box.
+// calculation sections, and the menu command that prints the report box.
 //
 // Every report line is one paragraph of the read-only report box RichEdit; a
 // blank line is an empty paragraph. Each writer returns its lines, and the box
@@ -8,10 +8,13 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
+#include "app/PrinterChoice.h"
+#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/NumText.h"
 #include "report/Andmed.h"
+#include "report/ReportPrint.h"
 #include "report/TulemusedValik.h"
 #include "ui_Andmed.h"
 #include "ui_KoondjLisa.h"
@@ -23,7 +26,6 @@
 #include <QLineEdit>
 #include <QPair>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QStringList>
@@ -373,14 +375,15 @@ void TMainQUBRAseinForm::PrintReport(QPrinter *printer)
     if (!printer)
         return;
     printer->setDocName(QString());
-    ui->RichEdit->print(printer);
+    if (!ReportPrint::Print(ui->RichEdit->toPlainText().split(QLatin1Char('\n')), printer))
+        Warning::Show(this, QStringLiteral("Не удалось напечатать отчет: принтер недоступен."));
 }
 
 void TMainQUBRAseinForm::Print1Click()
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog PrintDialog1(&printer, this);
-    if (PrintDialog1.exec() != QDialog::Accepted)
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (!PrinterChoice::Ask(this, &printer))
         return;
     PrintReport(&printer);
 }
