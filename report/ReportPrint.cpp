@@ -82,27 +82,27 @@ Paragraph LayOut(const QString &line, const QFont &font, QPrinter *printer, qrea
 }
 
 // Fills pages of `rows` printed lines each. A report line that wraps stays on
-// one page when it fits there; blank lines at the top of a following page are
-// left out.
+// one page when it fits there. Blank lines neither start a page nor stand at
+// the top of a following one.
 std::vector<Page> Paginate(const std::vector<Paragraph> &paragraphs, int rows, qreal lineSpacing)
 {
     std::vector<Page> pages(1);
     int row = 0;
     for (const Paragraph &p : paragraphs) {
         const int n = p.PrintedLines();
-        if (row > 0 && row + n > rows && n <= rows) {
-            pages.emplace_back();
-            row = 0;
+        if (!p.layout) {
+            if (row < rows && (row > 0 || pages.size() == 1))
+                pages.back().push_back({&p, 0, row++ * lineSpacing});
+            continue;
         }
+        if (row > 0 && row + n > rows && n <= rows)
+            row = rows;
         for (int i = 0; i < n; ++i) {
             if (row == rows) {
                 pages.emplace_back();
                 row = 0;
             }
-            if (!p.layout && row == 0 && pages.size() > 1)
-                continue;
-            pages.back().push_back({&p, i, row * lineSpacing});
-            ++row;
+            pages.back().push_back({&p, i, row++ * lineSpacing});
         }
     }
     return pages;
@@ -136,11 +136,10 @@ bool ReportPrint::Print(const QStringList &lines, QPrinter *printer)
         return false;
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, printer->resolution() / 144.0)); // rule of half a point
-    bool ok = true;
-    for (std::size_t n = 0; n < pages.size() && ok; ++n) {
+    for (std::size_t n = 0; n < pages.size(); ++n) {
         if (n > 0 && !printer->newPage()) {
-            ok = false;
-            break;
+            painter.end();
+            return false;
         }
         for (const Placed &placed : pages[n]) {
             if (!placed.paragraph->layout)
@@ -153,5 +152,5 @@ bool ReportPrint::Print(const QStringList &lines, QPrinter *printer)
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("Стр. %1 из %2").arg(n + 1).arg(pages.size()));
     }
-    return painter.end() && ok;
+    return painter.end();
 }

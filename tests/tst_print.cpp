@@ -171,6 +171,25 @@ void PdfPrinter(QPrinter *printer, const QString &file, QPageSize::PageSizeId pa
 // The name of the program and its version, as the footer gives them.
 QString ProgramLine() { return QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion(); }
 
+// Report lines "Строка 1" ... "Строка n" at indentation 14.
+QStringList Numbered(int n)
+{
+    QStringList lines;
+    for (int i = 1; i <= n; ++i)
+        lines << QString(14, QLatin1Char(' ')) + QStringLiteral("Строка %1").arg(i);
+    return lines;
+}
+
+// Prints the lines to a PDF file on A4 and reads it back.
+QList<PrintedPage> PrintedOnA4(const QStringList &lines, const QString &file)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(&printer, file, QPageSize::A4);
+    if (!ReportPrint::Print(lines, &printer))
+        return {};
+    return ReadPdf(file);
+}
+
 } // namespace
 
 class TestPrint : public QObject
@@ -184,6 +203,8 @@ private slots:
     void fullReportOnPaper();
     void longTextWrapsUnderItsIndentation_data();
     void longTextWrapsUnderItsIndentation();
+    void pageBreaks_data();
+    void pageBreaks();
     void unopenablePrinterWarns_data();
     void unopenablePrinterWarns();
     void printCommand_data();
@@ -385,6 +406,56 @@ void TestPrint::longTextWrapsUnderItsIndentation()
     QCOMPARE(body.size() - (last - first), int(std::count_if(lines.cbegin(), lines.cend(), [](const QString &l) {
                  return !l.trimmed().isEmpty();
              })));
+}
+
+void TestPrint::pageBreaks_data()
+{
+    QTest::addColumn<int>("fill"); // lines before the tail: a full page and this many more
+    QTest::addColumn<QStringList>("tail");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("firstPage"); // printed lines on the first page: a full page and this many more
+    QTest::addColumn<QString>("lastTop"); // the first printed line of the last page
+
+    const QString wrapped = QString(14, QLatin1Char(' ')) + QStringLiteral("Длинная строка ").repeated(20);
+    const QString next = QStringLiteral("  Дальше");
+    QTest::newRow("blanks after a full page start no page")
+        << 0 << QStringList{QString(), QString()} << 1 << 0 << QStringLiteral("Строка 1");
+    QTest::newRow("blanks at the top of a page are left out")
+        << 0 << QStringList{QString(), QString(), next} << 2 << 0 << QStringLiteral("Дальше");
+    QTest::newRow("a wrapping line moves whole to the next page")
+        << -1 << QStringList{wrapped} << 2 << -1 << QStringLiteral("Длинная строка");
+    QTest::newRow("a line that fits takes the last row")
+        << -1 << QStringList{next} << 1 << 0 << QStringLiteral("Строка 1");
+}
+
+// Page breaks fall between printed lines; a blank line neither starts a page
+// nor stands at the top of one; the lines of a wrapped report line stay together.
+void TestPrint::pageBreaks()
+{
+    if (!HavePoppler())
+        QSKIP("pdftotext and pdffonts (poppler-utils) are not installed");
+    QFETCH(int, fill);
+    QFETCH(QStringList, tail);
+    QFETCH(int, pages);
+    QFETCH(int, firstPage);
+    QFETCH(QString, lastTop);
+
+    // The body lines of a full page, from a long run of lines.
+    const QList<PrintedPage> sample = PrintedOnA4(Numbered(300), dir_.filePath(QStringLiteral("rows.pdf")));
+    QVERIFY(sample.size() > 2);
+    const int rows = int(sample.first().lines.size()) - 1;
+    QVERIFY(rows > 40);
+
+    static int run = 0;
+    const QList<PrintedPage> printed =
+        PrintedOnA4(Numbered(rows + fill) + tail, dir_.filePath(QStringLiteral("breaks-%1.pdf").arg(++run)));
+    QCOMPARE(printed.size(), pages);
+    const PrintedLine &top = printed.last().lines.first();
+    QVERIFY2(top.text().startsWith(lastTop), qPrintable(top.text()));
+    QCOMPARE(top.y(), printed.first().lines.first().y());
+    QCOMPARE(int(printed.first().lines.size()) - 1, rows + firstPage);
+    for (int n = 0; n < printed.size(); ++n)
+        QCOMPARE(printed[n].lines.last().text(), ProgramLine() + QStringLiteral(" Стр. %1 из %2").arg(n + 1).arg(pages));
 }
 
 void TestPrint::unopenablePrinterWarns_data()
