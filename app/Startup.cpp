@@ -17,12 +17,12 @@ void InitApplication(QApplication &app)
     // The program's title (task bar, message boxes). It is set as the application
     // name, not the display name, which Qt would append to every window caption.
     QApplication::setApplicationName(QStringLiteral("QUBRA стена"));
-    // The build's version; printed sheets name the program and version that computed them.
-    QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
     // The window designs name two Windows fonts; Liberation Sans is Arial's
     // metric twin and keeps the fixed layout where those fonts are missing.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The build's version; printed sheets name the program and version that computed them.
+    QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
     QIcon icon;
     for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/resources/icon%1.png").arg(side), QSize(side, side));
