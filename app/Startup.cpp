@@ -24,6 +24,8 @@ void InitApplication(QApplication &app)
     // metric twin and keeps the fixed layout where those fonts are missing.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The build's version; printed sheets name the program and version that computed them.
+    QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
     QIcon icon;
     for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/resources/icon%1.png").arg(side), QSize(side, side));
