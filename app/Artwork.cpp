@@ -1,0 +1,83 @@
+#include "app/Artwork.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+#include <iterator>
+#include <utility>
+
+namespace {
+
+const QString Folder = QStringLiteral(":/resources/");
+
+// Ratios closer than this count as the same.
+constexpr qreal Tolerance = 1e-3;
+
+bool SameRatio(qreal a, qreal b) { return qAbs(a - b) < Tolerance; }
+
+// Swaps a label's picture for the one of its current ratio. Qt 6.4 tells the
+// widgets of a window that moved to another screen by
+// QEvent::ScreenChangeInternal; a change of density on the same screen reaches
+// no widget, but like a move it repaints the whole window at the new ratio, so
+// the ratio is also checked before every painting of the label (a comparison
+// of two numbers, nothing more while the ratio stays).
+class Follower : public QObject
+{
+public:
+    Follower(QLabel *label, const QString &design) : QObject(label), label_(label), design_(design)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::ScreenChangeInternal)
+            Refresh();
+        return false;
+    }
+
+private:
+    void Refresh()
+    {
+        const qreal ratio = label_->devicePixelRatio();
+        if (SameRatio(ratio, shown_))
+            return;
+        shown_ = ratio;
+        label_->setPixmap(Artwork::Picture(design_, ratio));
+    }
+
+    QLabel *label_;
+    QString design_;
+    // The ratio the label's picture is drawn for; the design's bitmap is for 1.
+    qreal shown_ = 1.0;
+};
+
+} // namespace
+
+QPixmap Artwork::Picture(const QString &design, qreal ratio)
+{
+    if (ratio < 1.0 + Tolerance)
+        return QPixmap(Folder + design);
+    qreal made = *std::prev(std::end(Ratios));
+    for (const qreal r : Ratios)
+        if (r > ratio - Tolerance) {
+            made = r;
+            break;
+        }
+    QImage image(Folder + RatioFile(design, made));
+    if (!SameRatio(made, ratio)) {
+        // The design's pixel size from the bitmap's header, times the ratio.
+        const QSize exact = QImageReader(Folder + design).size() * ratio;
+        image = image.scaled(exact, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
+}
+
+void Artwork::Follow(QLabel *label, const QString &design)
+{
+    new Follower(label, design);
+}
