@@ -71,6 +71,8 @@ QPixmap Artwork::Picture(const QString &design, qreal ratio)
     if (!SameRatio(made, ratio)) {
         // The design's pixel size from the bitmap's header, times the ratio.
         const QSize exact = QImageReader(Folder + design).size() * ratio;
+        // In a format that Qt scales by averaging areas, not by sampling.
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         image = image.scaled(exact, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     image.setDevicePixelRatio(ratio);
