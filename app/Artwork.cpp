@@ -18,12 +18,14 @@ constexpr qreal Tolerance = 1e-3;
 
 bool SameRatio(qreal a, qreal b) { return qAbs(a - b) < Tolerance; }
 
-// Swaps a label's picture for the one of its current ratio. Qt 6.4 tells the
-// widgets of a window that moved to another screen by
-// QEvent::ScreenChangeInternal; a change of density on the same screen reaches
-// no widget, but like a move it repaints the whole window at the new ratio, so
-// the ratio is also checked before every painting of the label (a comparison
-// of two numbers, nothing more while the ratio stays).
+// Swaps a label's picture for the one of its current ratio. Qt 6.4 tells every
+// widget of a window that moved to another screen by
+// QEvent::ScreenChangeInternal, also the ones on pages out of view. It has no
+// widget event for a change of density on the same screen (one came with Qt
+// 6.6), but such a change, like a move, repaints the window at the new ratio;
+// so the ratio is also checked before each painting of the label, which costs
+// a comparison of two numbers while the ratio stays. A window started on a
+// dense screen gets its pictures at their first painting.
 class Follower : public QObject
 {
 public:
@@ -68,6 +70,8 @@ QPixmap Artwork::Picture(const QString &design, qreal ratio)
             break;
         }
     QImage image(Folder + RatioFile(design, made));
+    if (image.isNull())
+        return QPixmap(Folder + design);
     if (!SameRatio(made, ratio)) {
         // The design's pixel size from the bitmap's header, times the ratio.
         const QSize exact = QImageReader(Folder + design).size() * ratio;

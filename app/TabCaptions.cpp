@@ -8,7 +8,7 @@ namespace {
 
 // Room left and right of a caption together, in device-independent pixels.
 // The styles leave 24; with 12 the four captions (741 px of text in Liberation
-// Sans 8 pt) take about 795 of the bar's 826 px, which leaves a margin for a
+// Sans 8 pt) take 790 of the bar's 826 px, which leaves a margin for a
 // font whose hinted widths run a little wider, such as Arial on Windows.
 constexpr int CaptionRoom = 12;
 
