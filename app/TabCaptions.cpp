@@ -1,5 +1,6 @@
 #include "app/TabCaptions.h"
 
+#include <QApplication>
 #include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,6 +17,8 @@ constexpr int CaptionRoom = 12;
 class TabBarStyle : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_TabBarTabHSpace)
@@ -30,7 +33,7 @@ void FitTabCaptions(QTabWidget *pages)
 {
     QTabBar *bar = pages->tabBar();
     // Owned by the bar, so that it outlives every use by it.
-    auto *style = new TabBarStyle;
+    auto *style = new TabBarStyle(QApplication::style()->name());
     style->setParent(bar);
     bar->setStyle(style);
     bar->setElideMode(Qt::ElideNone);
