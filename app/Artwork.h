@@ -18,11 +18,12 @@ namespace Artwork {
 // The device pixel ratios the pictures are shipped for beside 1, ascending.
 inline constexpr qreal Ratios[] = {1.25, 1.5, 2.0, 3.0};
 
-// The file of the picture whose design bitmap is `design` ("kv.bmp") made for
-// `ratio`: "kv@1.25x.png", "kv@2x.png".
+// The file of the picture whose design bitmap is `design` ("kv.bmp", or the
+// bare name "kv") made for `ratio`: "kv@1.25x.png", "kv@2x.png".
 inline QString RatioFile(const QString &design, qreal ratio)
 {
-    const QString base = design.left(design.lastIndexOf(QLatin1Char('.')));
+    const qsizetype dot = design.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? design : design.left(dot);
     return base + QLatin1Char('@') + QString::number(ratio) + QStringLiteral("x.png");
 }
 
