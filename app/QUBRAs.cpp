@@ -3,7 +3,9 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
+#include "app/Artwork.h"
 #include "app/Signs.h"
+#include "app/TabCaptions.h"
 #include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
@@ -207,6 +209,12 @@ TMainQUBRAseinForm::TMainQUBRAseinForm(QWidget *parent) : QMainWindow(parent), u
 
     // The report tab exists from the start but is shown only with a report.
     ui->ArvutPageControl->setTabVisible(ui->ArvutPageControl->indexOf(ui->TulemusedNt), false);
+    FitTabCaptions(ui->ArvutPageControl);
+
+    // The scheme drawings follow the pixel density of the screen.
+    Artwork::Follow(ui->KVImage, QStringLiteral("kv.bmp"));
+    Artwork::Follow(ui->KJImage, QStringLiteral("kj.bmp"));
+    Artwork::Follow(ui->TSImage, QStringLiteral("ts.bmp"));
 
     WireMain();
     WireKoondj();
