@@ -188,21 +188,15 @@ static int runPhases(QApplication &app)
     lap("project data dialog (setupUi)");
     TulemusedValikForm = new TTulemusedValikForm(MainQUBRAseinForm);
     lap("results selection dialog (setupUi)");
-    bool mainUp = false;
+    // The main window's first painting happens in the about box's event loop
+    // (the box opens as soon as the window is shown), so the two are one phase.
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!mainUp) {
-            QWindow *w = MainQUBRAseinForm->windowHandle();
-            if (w && w->isExposed()) {
-                mainUp = true;
-                lap("main window shown: layout, first paint");
-            }
-            return;
-        }
+        QWindow *w = MainQUBRAseinForm->windowHandle();
         QWindow *box = AboutBox->windowHandle();
-        if (box && box->isExposed()) {
-            lap("about box shown and painted");
+        if (w && w->isExposed() && box && box->isExposed()) {
+            lap("first painting of main window and about box");
             double total = 0;
             for (const auto &[name, ms] : phases) {
                 std::printf("%-45s %8.2f\n", name, ms);
@@ -215,6 +209,7 @@ static int runPhases(QApplication &app)
     });
     poll.start();
     MainQUBRAseinForm->show();
+    lap("main window shown: polish and layout");
     return app.exec();
 }
 
