@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 
 void InitApplication(QApplication &app)
@@ -17,10 +18,13 @@ void InitApplication(QApplication &app)
     // The program's title (task bar, message boxes). It is set as the application
     // name, not the display name, which Qt would append to every window caption.
     QApplication::setApplicationName(QStringLiteral("QUBRA стена"));
-    // The window designs name two Windows fonts; Liberation Sans is Arial's
-    // metric twin and keeps the fixed layout where those fonts are missing.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The window designs name two Windows fonts; where one is missing, Liberation
+    // Sans, Arial's metric twin, stands in and keeps the fixed layout.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")}) {
+        if (!installed.contains(family, Qt::CaseInsensitive))
+            QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
+    }
     QIcon icon;
     for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/resources/icon%1.png").arg(side), QSize(side, side));
