@@ -49,7 +49,7 @@ step_setup() {
   fi
   local missing
   missing=$(missing_packages cmake ninja-build dpkg-dev xz-utils p7zip-full \
-    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine wine32:i386 nsis xvfb xauth xdotool)
+    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine wine32:i386 fonts-wine nsis xvfb xauth xdotool)
   if [ -n "$missing" ]; then
     log "installing" $missing
     $SUDO apt-get update -qq
@@ -137,8 +137,9 @@ step_build() {
   log "built in $(( $(seconds) - start )) s"
 }
 
-# The Wine prefix for the tests and the installer; Wine hands no QT_* variable
-# from Linux to Windows programs, so the platform is set in its registry.
+# The Wine prefix for the tests; Wine hands no QT_* variable from Linux to
+# Windows programs, so they are set in its registry. On Windows the offscreen
+# platform reads its fonts from one folder: the Liberation fonts, as on Linux.
 wine_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     log "creating the Wine prefix $WINEPREFIX"
@@ -146,6 +147,8 @@ wine_prefix() {
     wineboot --init >/dev/null 2>&1 || true
   fi
   wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null 2>&1
+  wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ \
+    /d "$(winpath /usr/share/fonts/truetype/liberation2)" /f >/dev/null 2>&1
   wineserver --wait
 }
 
