@@ -3,7 +3,9 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
+#include "app/Artwork.h"
 #include "app/Signs.h"
+#include "app/TabCaptions.h"
 #include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
@@ -11,6 +13,7 @@
 #include "entry/NumText.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui_TulemusedValik.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -206,6 +209,12 @@ TMainQUBRAseinForm::TMainQUBRAseinForm(QWidget *parent) : QMainWindow(parent), u
 
     // The report tab exists from the start but is shown only with a report.
     ui->ArvutPageControl->setTabVisible(ui->ArvutPageControl->indexOf(ui->TulemusedNt), false);
+    FitTabCaptions(ui->ArvutPageControl);
+
+    // The scheme drawings follow the pixel density of the screen.
+    Artwork::Follow(ui->KVImage, QStringLiteral("kv.bmp"));
+    Artwork::Follow(ui->KJImage, QStringLiteral("kj.bmp"));
+    Artwork::Follow(ui->TSImage, QStringLiteral("ts.bmp"));
 
     WireMain();
     WireKoondj();
@@ -413,12 +422,13 @@ void TMainQUBRAseinForm::SyncPrint()
         TulemusedNtHide();
 }
 
-void TMainQUBRAseinForm::SetReportCheckEnabled(const char *name, bool on)
+void TMainQUBRAseinForm::SetReportCheckEnabled(ReportSection section, bool on)
 {
     if (!TulemusedValikForm)
         return;
-    if (auto *box = TulemusedValikForm->findChild<QCheckBox *>(QString::fromLatin1(name)))
-        box->setEnabled(on);
+    const Ui::TulemusedValikForm *d = TulemusedValikForm->ui;
+    QCheckBox *const boxes[] = {d->AVKYSKCheckBox, d->KKJCheckBox, d->ToesCheckBox};
+    boxes[int(section)]->setEnabled(on);
 }
 
 // ---------------------------------------------------------------------------
@@ -500,9 +510,9 @@ void TMainQUBRAseinForm::HideWallResults()
     ToesPeida1();
     ToesPeida2();
     ui->KuvaTulemused->setEnabled(false);
-    SetReportCheckEnabled("AVKYSKCheckBox", false);
-    SetReportCheckEnabled("KKJCheckBox", false);
-    SetReportCheckEnabled("ToesCheckBox", false);
+    SetReportCheckEnabled(ReportSection::Kandev, false);
+    SetReportCheckEnabled(ReportSection::Koondj, false);
+    SetReportCheckEnabled(ReportSection::Toes, false);
     HideReportTab();
 }
 
@@ -623,17 +633,17 @@ void TMainQUBRAseinForm::FieldChange(int field)
     case Follow::Kandev:
         KandevPeida2();
         HideReportTab();
-        SetReportCheckEnabled("AVKYSKCheckBox", false);
+        SetReportCheckEnabled(ReportSection::Kandev, false);
         break;
     case Follow::Koondj1:
         KoondjPeida1();
         HideReportTab();
-        SetReportCheckEnabled("KKJCheckBox", false);
+        SetReportCheckEnabled(ReportSection::Koondj, false);
         break;
     case Follow::Koondj2:
         KoondjPeida2();
         HideReportTab();
-        SetReportCheckEnabled("KKJCheckBox", false);
+        SetReportCheckEnabled(ReportSection::Koondj, false);
         break;
     case Follow::ToesBeam:
         ApplyPositionRule();
@@ -642,14 +652,14 @@ void TMainQUBRAseinForm::FieldChange(int field)
         ToesPeida1();
         ToesPeida2();
         HideReportTab();
-        SetReportCheckEnabled("ToesCheckBox", false);
+        SetReportCheckEnabled(ReportSection::Toes, false);
         break;
     case Follow::Spacing:
         // Free space beside the beam and, in the third position, the area.
         ApplyPositionRule();
         ToesPeida2();
         HideReportTab();
-        SetReportCheckEnabled("ToesCheckBox", false);
+        SetReportCheckEnabled(ReportSection::Toes, false);
         break;
     }
 }
@@ -783,5 +793,5 @@ void TMainQUBRAseinForm::Button1Click()
     // The report section needs a slenderness below the limit; at the limit
     // itself the display passes the wall but the section stays unavailable.
     if (Arvutused->lambdaH < LambdaLimit)
-        SetReportCheckEnabled("AVKYSKCheckBox", true);
+        SetReportCheckEnabled(ReportSection::Kandev, true);
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 class TArvutused;
 class QLineEdit;
@@ -60,25 +61,28 @@ public:
     // Sets sx and Aeft for the current inputs and the selected beam position.
     void ApplyPositionRule();
 
-    // Report.
+    // Report. AndmeteSisestus writes the whole report into the report box;
+    // the others return their part of it, one report line per string.
     void AndmeteSisestus();
-    void AndmeteSisestus1();
-    void AndmeteSisestus2();
-    void AndmeteSisestus3();
-    void AndmeteSisestus4();
-    void Koondjtulemused();
-    void Koondjtulemused1();
-    void Koondjtulemused2();
+    QStringList AndmeteSisestus1();
+    QStringList AndmeteSisestus2();
+    QStringList AndmeteSisestus3();
+    QStringList AndmeteSisestus4();
+    QStringList Koondjtulemused();
+    QStringList Koondjtulemused1();
+    QStringList Koondjtulemused2();
 
     // The report tab: shown and selected only by the results dialog, hidden by
     // every input change and calculation.
     void ShowReportTab();
     void HideReportTab();
 
-    // Enables or disables one section check box of the results selection
-    // dialog ("AVKYSKCheckBox", "KKJCheckBox", "ToesCheckBox"); nothing
-    // happens while that dialog does not exist.
-    void SetReportCheckEnabled(const char *name, bool on);
+    // The report's calculation sections, one check box each in the results
+    // selection dialog: AVKYSKCheckBox, KKJCheckBox, ToesCheckBox.
+    enum class ReportSection { Kandev, Koondj, Toes };
+    // Enables or disables the check box of one section; nothing happens while
+    // that dialog does not exist.
+    void SetReportCheckEnabled(ReportSection section, bool on);
 
     // The first showing of the window opens the about box modally. Tests that
     // show the window clear this flag first, so that no box blocks them.
@@ -146,7 +150,8 @@ public:
     void qdEditExit();
     void EtEditExit();
 
-    // Prints the whole report text on the given printer, with an empty document title.
+    // Prints the whole report text on the given printer, with an empty
+    // document title; a printer that cannot be opened gets a warning.
     void PrintReport(class QPrinter *printer);
 
 protected:

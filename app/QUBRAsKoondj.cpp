@@ -104,7 +104,7 @@ void TMainQUBRAseinForm::Button2Click()
     // Only a calculation that ran leaves results that may go into the report;
     // a refused one has hidden them and reset the fields to review.
     if (calculated)
-        SetReportCheckEnabled("KKJCheckBox", true);
+        SetReportCheckEnabled(ReportSection::Koondj, true);
 }
 
 void TMainQUBRAseinForm::CheckBox2Click()
@@ -114,7 +114,7 @@ void TMainQUBRAseinForm::CheckBox2Click()
     KoondjPeida2();
     HideReportTab();
     if (on)
-        SetReportCheckEnabled("KKJCheckBox", false);
+        SetReportCheckEnabled(ReportSection::Koondj, false);
 }
 
 void TMainQUBRAseinForm::KoondjKontroll()

@@ -136,7 +136,7 @@ void TMainQUBRAseinForm::Button3Click()
     // A refused or undefined free-space check leaves no complete support
     // section for the report.
     if (freeSpace == FreeSpace::Calculated)
-        SetReportCheckEnabled("ToesCheckBox", true);
+        SetReportCheckEnabled(ReportSection::Toes, true);
 }
 
 void TMainQUBRAseinForm::CheckBox1Click()
@@ -147,7 +147,7 @@ void TMainQUBRAseinForm::CheckBox1Click()
     ApplyPositionRule();
     HideReportTab();
     if (on)
-        SetReportCheckEnabled("ToesCheckBox", false);
+        SetReportCheckEnabled(ReportSection::Toes, false);
 }
 
 static void PositionChosen(TMainQUBRAseinForm *w)
@@ -155,7 +155,7 @@ static void PositionChosen(TMainQUBRAseinForm *w)
     w->ApplyPositionRule();
     w->ToesPeida2();
     w->HideReportTab();
-    w->SetReportCheckEnabled("ToesCheckBox", false);
+    w->SetReportCheckEnabled(TMainQUBRAseinForm::ReportSection::Toes, false);
 }
 
 void TMainQUBRAseinForm::RadioButton1Click() { PositionChosen(this); }

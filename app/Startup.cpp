@@ -18,6 +18,9 @@ void InitApplication(QApplication &app)
     // The program's title (task bar, message boxes). It is set as the application
     // name, not the display name, which Qt would append to every window caption.
     QApplication::setApplicationName(QStringLiteral("QUBRA стена"));
+    // Lets a Wayland desktop match the windows to the installed desktop entry
+    // and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qubra.qubrasein"));
     // The window designs name two Windows fonts; where one is missing, Liberation
     // Sans, Arial's metric twin, stands in and keeps the fixed layout.
     const QStringList installed = QFontDatabase::families();
@@ -25,6 +28,8 @@ void InitApplication(QApplication &app)
         if (!installed.contains(family, Qt::CaseInsensitive))
             QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
     }
+    // The build's version; printed sheets name the program and version that computed them.
+    QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
     QIcon icon;
     for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/resources/icon%1.png").arg(side), QSize(side, side));

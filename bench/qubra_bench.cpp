@@ -1,7 +1,12 @@
 // On-demand benchmarks of the program (not part of the test suite).
 //
-//   qubra_bench startup   start-up of the program until its main window is shown
-//   qubra_bench bare      the same for a bare QMainWindow of the same size
+//   qubra_bench startup   start-up of the program until its about box is on screen
+//   qubra_bench bare      a bare QMainWindow of the same size until it is shown
+//   qubra_bench count     the controls the program's five windows create, by kind
+//   qubra_bench floor L E G
+//                         the floor: a main window of the same size with L labels,
+//                         E line edits and G group boxes with text, placed
+//                         absolutely on three tab pages, no logic; until shown
 //   qubra_bench work      keystroke, calculate presses and full report, as medians
 //
 // The start-up modes print one line "startup_ms=<ms> maxrss_kb=<kB>" and exit; the
@@ -10,20 +15,28 @@
 #include "app/Startup.h"
 #include "app/Warning.h"
 #include "dialogs/About.h"
+#include "dialogs/KoondjLisa.h"
+#include "report/Andmed.h"
 #include "report/TulemusedValik.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -58,13 +71,78 @@ static double medianMicros(int runs, int batch, const std::function<void()> &ste
     return median(t);
 }
 
+static void printStartup(bool exposed)
+{
+    const double ms = processClock.nsecsElapsed() / 1e6;
+    std::printf("startup_ms=%.3f maxrss_kb=%ld exposed=%d\n", ms, maxRssKb(), exposed ? 1 : 0);
+    std::fflush(stdout);
+}
+
+// Each start-up mode ends the process as soon as its figure is taken: the
+// tear-down is no part of start-up (and would blur instruction counts).
 static int runStartup(QMainWindow *window)
 {
     window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window, 10000);
-    const double ms = processClock.nsecsElapsed() / 1e6;
-    std::printf("startup_ms=%.3f maxrss_kb=%ld exposed=%d\n", ms, maxRssKb(), exposed ? 1 : 0);
-    return exposed ? 0 : 1;
+    printStartup(exposed);
+    std::_Exit(exposed ? 0 : 1);
+}
+
+// The controls of the program's windows: every named widget but Qt's own
+// inner parts, plain containers (tab pages) and the menus' pop-ups, sorted
+// into line edits, group boxes and the rest.
+struct ControlCount
+{
+    int labels = 0, edits = 0, groups = 0;
+};
+
+static ControlCount countControls(const QList<QWidget *> &windows)
+{
+    ControlCount n;
+    for (QWidget *window : windows) {
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+                || std::strcmp(w->metaObject()->className(), "QWidget") == 0 || w->inherits("QMenu"))
+                continue;
+            if (w->inherits("QLineEdit") || w->inherits("QAbstractScrollArea"))
+                ++n.edits;
+            else if (w->inherits("QGroupBox"))
+                ++n.groups;
+            else
+                ++n.labels;
+        }
+    }
+    return n;
+}
+
+// A window that any program with a screen of this size and number of texts
+// pays for: plain controls with text on three tab pages, placed absolutely.
+static int runFloor(int labels, int edits, int groups)
+{
+    QMainWindow window;
+    window.setFixedSize(835, 672);
+    auto *tabs = new QTabWidget(&window);
+    window.setCentralWidget(tabs);
+    QWidget *pages[3];
+    for (int p = 0; p < 3; ++p) {
+        pages[p] = new QWidget;
+        tabs->addTab(pages[p], QStringLiteral("Страница %1").arg(p + 1));
+    }
+    const int total = labels + edits + groups;
+    for (int i = 0; i < total; ++i) {
+        QWidget *page = pages[i % 3];
+        const int slot = i / 3;
+        const QRect place(8 + (slot % 6) * 135, 8 + (slot / 6) * 22, 128, 20);
+        QWidget *w;
+        if (i < groups)
+            w = new QGroupBox(QStringLiteral("Группа %1").arg(i), page);
+        else if (i < groups + edits)
+            w = new QLineEdit(QStringLiteral("%1,00").arg(i), page);
+        else
+            w = new QLabel(QStringLiteral("Надпись %1 = 60 кН").arg(i), page);
+        w->setGeometry(place);
+    }
+    return runStartup(&window);
 }
 
 int main(int argc, char **argv)
@@ -78,14 +156,42 @@ int main(int argc, char **argv)
         bare.setFixedSize(835, 672);
         return runStartup(&bare);
     }
+    if (std::strcmp(mode, "floor") == 0 && argc > 4)
+        return runFloor(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
 
     InitApplication(app);
-    // The about box that opens over the main window at its first showing is
-    // left out of the start-up figure.
+    if (std::strcmp(mode, "startup") == 0) {
+        // As the program starts: the five windows, the main window shown, and
+        // the about box opening modally over it. The figure is taken once the
+        // about box is on screen; a timer in the box's own event loop sees it.
+        CreateForms();
+        QTimer poll;
+        poll.setInterval(1);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWindow *box = AboutBox->windowHandle();
+            if (box && box->isExposed()) {
+                printStartup(true);
+                std::_Exit(0);
+            }
+        });
+        poll.start();
+        MainQUBRAseinForm->show();
+        QTimer::singleShot(10000, [] {
+            printStartup(false);
+            std::_Exit(1);
+        });
+        return app.exec();
+    }
+
     TMainQUBRAseinForm::AboutOnFirstShow = false;
     CreateForms();
-    if (std::strcmp(mode, "startup") == 0)
-        return runStartup(MainQUBRAseinForm);
+    if (std::strcmp(mode, "count") == 0) {
+        const ControlCount n = countControls({MainQUBRAseinForm, AboutBox, KoondjLisaForm, AndmedForm,
+                                              TulemusedValikForm});
+        std::printf("%d %d %d\n", n.labels, n.edits, n.groups);
+        delete MainQUBRAseinForm;
+        return 0;
+    }
 
     // Work figures: run headless without any blocking box.
     Warning::SetRecorder([](const QString &) {});

@@ -1,6 +1,7 @@
 #include "dialogs/About.h"
 #include "ui_About.h"
 
+#include "app/Artwork.h"
 #include "entry/NumText.h"
 
 #if defined(Q_OS_WIN)
@@ -21,6 +22,9 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // The word mark and the logo follow the pixel density of the screen.
+    Artwork::Follow(ui->ProgramIcon, QStringLiteral("qubra.png"));
+    Artwork::Follow(ui->Logo, QStringLiteral("logo.png"));
     FormCreate();
 }
 

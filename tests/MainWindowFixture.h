@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -28,11 +29,16 @@
 class MainWindowFixture
 {
 public:
-    MainWindowFixture()
+    // `screen`: the screen the window is shown on (the primary one if none).
+    explicit MainWindowFixture(QScreen *screen = nullptr)
     {
         TMainQUBRAseinForm::AboutOnFirstShow = false;
         CreateForms();
         w = MainQUBRAseinForm;
+        if (screen) {
+            w->setScreen(screen);
+            w->move(screen->geometry().topLeft() + QPoint(40, 40));
+        }
         Warning::SetRecorder([this](const QString &text) { warnings << text; });
         w->show();
         w->activateWindow();

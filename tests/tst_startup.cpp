@@ -29,6 +29,14 @@ private slots:
         delete MainQUBRAseinForm;
     }
 
+    // The desktop entry the program names for the desktop is the one that
+    // the install ships.
+    void namesItsDesktopEntry()
+    {
+        const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+        QVERIFY2(QFile::exists(QStringLiteral(QUBRA_DIST_DIR "/") + entry), qPrintable(entry));
+    }
+
     // The designs' Windows fonts are used where the system has them (Windows)
     // and stood in for by Liberation Sans where it has not.
     void designFontsSubstitutedOnlyWhereMissing_data()

@@ -1,7 +1,9 @@
 // Renders the vector artwork of resources/*.svg into the bitmaps the program
-// shows: the scheme drawings as 24-bit BMP, the small pictures as PNG (1x and
-// @2x for high-density screens), so that start-up needs no SVG renderer. Usage: qubra_render_artwork <resources dir>; scripts/render-artwork.sh
+// shows: the scheme drawings as 24-bit BMP, the small pictures as PNG (1x, and
+// each picture at @1.25x to @3x for denser screens), so that start-up needs no SVG renderer. Usage: qubra_render_artwork <resources dir>; scripts/render-artwork.sh
 // runs it after a drawing has changed.
+#include "app/Artwork.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -9,7 +11,10 @@
 
 #include <cstdio>
 
-static bool render(const QString &dir, const QString &name, QSize size, const QString &out)
+// The picture fills the whole bitmap of `size`; an opaque one (the scheme
+// drawings, which paint their own white ground) is stored without alpha.
+static bool render(const QString &dir, const QString &name, QSize size, const QString &out,
+                   bool opaque = false)
 {
     QSvgRenderer svg(dir + QLatin1Char('/') + name + QStringLiteral(".svg"));
     if (!svg.isValid())
@@ -23,6 +28,8 @@ static bool render(const QString &dir, const QString &name, QSize size, const QS
     // The scheme drawings are 24-bit bitmaps: they load without a decoder.
     if (out.endsWith(QLatin1String(".bmp")))
         return image.convertToFormat(QImage::Format_RGB888).save(dir + QLatin1Char('/') + out, "BMP");
+    if (opaque)
+        image = image.convertToFormat(QImage::Format_RGB888);
     return image.save(dir + QLatin1Char('/') + out, "PNG", 9);
 }
 
@@ -38,16 +45,25 @@ int main(int argc, char **argv)
     auto defaultSize = [&](const QString &n) {
         return QSvgRenderer(dir + QLatin1Char('/') + n + QStringLiteral(".svg")).defaultSize();
     };
+    // Every picture also for the denser screens: scaled by the ratio and
+    // rounded to whole pixels.
+    auto renderRatios = [&](const QString &n, bool opaque) {
+        for (const qreal ratio : Artwork::Ratios)
+            ok = render(dir, n, defaultSize(n) * ratio, Artwork::RatioFile(n, ratio), opaque) && ok;
+    };
     for (const char *name : {"kv", "kj", "ts"}) {
         const QString n = QString::fromLatin1(name);
         ok = render(dir, n, defaultSize(n), n + QStringLiteral(".bmp")) && ok;
+        renderRatios(n, true);
     }
     for (const char *name : {"qubra", "logo"}) {
         const QString n = QString::fromLatin1(name);
         ok = render(dir, n, defaultSize(n), n + QStringLiteral(".png")) && ok;
-        ok = render(dir, n, defaultSize(n) * 2, n + QStringLiteral("@2x.png")) && ok;
+        renderRatios(n, false);
     }
-    for (int side : {16, 32, 48})
+    // The window icon embeds 16, 32 and 48; the Linux install puts every size
+    // into the desktop's hicolor icon theme.
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
         ok = render(dir, QStringLiteral("icon"), QSize(side, side), QStringLiteral("icon%1.png").arg(side)) && ok;
     return ok ? 0 : 1;
 }
