@@ -8,12 +8,13 @@
 # artwork's bitmaps at build time.
 find_program(QUBRA_MAGICK NAMES convert magick REQUIRED)
 set(QUBRA_ICO ${CMAKE_BINARY_DIR}/qubrasein.ico)
+set(QUBRA_ICON_BITMAPS)
+foreach(side 16 24 32 48 64 256)
+  list(APPEND QUBRA_ICON_BITMAPS ${CMAKE_SOURCE_DIR}/resources/icon${side}.png)
+endforeach()
 add_custom_command(OUTPUT ${QUBRA_ICO}
-  COMMAND ${QUBRA_MAGICK} ${CMAKE_SOURCE_DIR}/resources/icon16.png
-          ${CMAKE_SOURCE_DIR}/resources/icon32.png ${CMAKE_SOURCE_DIR}/resources/icon48.png
-          ${QUBRA_ICO}
-  DEPENDS ${CMAKE_SOURCE_DIR}/resources/icon16.png ${CMAKE_SOURCE_DIR}/resources/icon32.png
-          ${CMAKE_SOURCE_DIR}/resources/icon48.png
+  COMMAND ${QUBRA_MAGICK} ${QUBRA_ICON_BITMAPS} ${QUBRA_ICO}
+  DEPENDS ${QUBRA_ICON_BITMAPS}
   VERBATIM)
 configure_file(${CMAKE_SOURCE_DIR}/dist/windows/qubrasein.rc.in ${CMAKE_BINARY_DIR}/qubrasein.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/qubrasein.rc PROPERTIES OBJECT_DEPENDS ${QUBRA_ICO})
