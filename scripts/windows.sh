@@ -162,7 +162,14 @@ step_test() {
   local gcc_dir pthread_dir
   gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
   pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
-  WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_dir");$(winpath "$pthread_dir")"
+  # The print suite reads its PDFs back with poppler's tools: under Wine, the
+  # host's, under the names a Windows program looks for.
+  local tools=$root/$build/wine-tools tool
+  mkdir -p "$tools"
+  for tool in pdftotext pdffonts; do
+    ln -sf "$root/scripts/wine-host-tool.sh" "$tools/$tool.exe"
+  done
+  WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_dir");$(winpath "$pthread_dir");$(winpath "$tools")"
   export WINEPATH
   log "running the tests under Wine (offscreen platform, Russian locale)"
   local rc=0
