@@ -162,14 +162,10 @@ step_test() {
   local gcc_dir pthread_dir
   gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
   pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
-  # The print suite reads its PDFs back with poppler's tools: under Wine, the
-  # host's, under the names a Windows program looks for.
-  local tools=$root/$build/wine-tools tool
-  mkdir -p "$tools"
-  for tool in pdftotext pdffonts; do
-    ln -sf "$root/scripts/wine-host-tool.sh" "$tools/$tool.exe"
-  done
-  WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_dir");$(winpath "$pthread_dir");$(winpath "$tools")"
+  # The print suite's read-back of PDFs through poppler's tools is left out:
+  # poppler has no Windows build here, and Wine gives a Windows program no
+  # handle to wait on for a Linux one.
+  WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_dir");$(winpath "$pthread_dir")"
   export WINEPATH
   log "running the tests under Wine (offscreen platform, Russian locale)"
   local rc=0
