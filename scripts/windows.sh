@@ -205,7 +205,7 @@ step_smoke() {
            libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
     [ -f "$dir/$f" ] || { echo "not installed: $f" >&2; exit 1; }
   done
-  local menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/QUBRAsein"
+  local menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/QUBRA стена"
   [ -f "$menu/QUBRA стена.lnk" ] || { echo "no Start-menu entry in $menu" >&2; ls -R "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu" >&2; exit 1; }
   log "starting the installed program under Wine (windows platform, virtual display)"
   local rc=0
