@@ -258,7 +258,7 @@ step_shots() {
     DISPLAY=$display xdotool key Return
     sleep 2
     DISPLAY=$display xdotool mousemove $(( width / 2 + (160 - 418) * scale / 100 )) \
-      $(( height / 2 + (QUBRA_BUTTON_DY) * scale / 100 )) click 1
+      $(( height / 2 + 287 * scale / 100 )) click 1
     sleep 3
     DISPLAY=$display import -window root "$out/main-$scale.png"
     wineserver --kill || true
