@@ -7,6 +7,11 @@
 // kv@3x.png), all rendered from the vector sources by scripts/render-artwork.sh.
 // At a ratio of 1 the window shows the design's bitmap and nothing else is
 // loaded.
+//
+// The scheme drawings are not in the window design's picture properties: a
+// label given to Follow without a picture gets it at its first painting, so
+// the drawings of the pages out of view cost nothing until their page is
+// shown.
 #include <QString>
 #include <QtGlobal>
 
@@ -37,7 +42,8 @@ QPixmap Picture(const QString &design, qreal ratio);
 // Keeps the picture of `label` (whose design shows `design`) drawn for the
 // ratio of the screen the label is on: when the window moves to a screen of
 // another density or its screen changes density, the label shows the picture
-// for the new ratio from its next painting on.
+// for the new ratio from its next painting on. A label without a picture gets
+// it at its first painting.
 void Follow(QLabel *label, const QString &design);
 
 } // namespace Artwork

@@ -10,10 +10,13 @@ const QColor clYellow(255, 255, 0);
 
 void SetLabelColor(QLabel *label, const QColor &color)
 {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, color);
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
+    // A palette change re-polishes the label; most calls find the colour set.
+    if (!label->autoFillBackground() || label->palette().color(QPalette::Window) != color) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, color);
+        label->setPalette(pal);
+        label->setAutoFillBackground(true);
+    }
     // The coloured box hugs the label's text, as an autosized label does, with
     // a little room on both sides so the glyph does not touch its edges.
     const QSize hint = label->sizeHint();

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/GroupFrames.h"
 #include "app/QUBRAs.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
@@ -30,6 +31,7 @@ void InitApplication(QApplication &app)
     }
     // The build's version; printed sheets name the program and version that computed them.
     QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
+    UseQuickGroupFrames();
     QIcon icon;
     for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/resources/icon%1.png").arg(side), QSize(side, side));

@@ -32,8 +32,13 @@ public:
 void FitTabCaptions(QTabWidget *pages)
 {
     QTabBar *bar = pages->tabBar();
+    // The application's style may itself be a proxy (it draws group box
+    // frames); the bar's style is built on the style beneath it.
+    QStyle *base = QApplication::style();
+    if (auto *proxy = qobject_cast<QProxyStyle *>(base))
+        base = proxy->baseStyle();
     // Owned by the bar, so that it outlives every use by it.
-    auto *style = new TabBarStyle(QApplication::style()->name());
+    auto *style = new TabBarStyle(base->name());
     style->setParent(bar);
     bar->setStyle(style);
     bar->setElideMode(Qt::ElideNone);

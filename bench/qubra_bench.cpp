@@ -7,6 +7,7 @@
 //                         the floor: a main window of the same size with L labels,
 //                         E line edits and G group boxes with text, placed
 //                         absolutely on three tab pages, no logic; until shown
+//   qubra_bench phases    start-up of the program phase by phase, in milliseconds
 //   qubra_bench work      keystroke, calculate presses and full report, as medians
 //
 // The start-up modes print one line "startup_ms=<ms> maxrss_kb=<kB>" and exit; the
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -39,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 static QElapsedTimer processClock;
@@ -71,10 +74,21 @@ static double medianMicros(int runs, int batch, const std::function<void()> &ste
     return median(t);
 }
 
+static double shownAtMs = 0;
+
+// Processor time of the whole process so far (all its threads), in ms.
+static double cpuMs()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+}
+
 static void printStartup(bool exposed)
 {
     const double ms = processClock.nsecsElapsed() / 1e6;
-    std::printf("startup_ms=%.3f maxrss_kb=%ld exposed=%d\n", ms, maxRssKb(), exposed ? 1 : 0);
+    std::printf("startup_ms=%.3f maxrss_kb=%ld exposed=%d show_ms=%.3f cpu_ms=%.1f\n", ms, maxRssKb(),
+                exposed ? 1 : 0, ms - shownAtMs, cpuMs());
     std::fflush(stdout);
 }
 
@@ -82,6 +96,7 @@ static void printStartup(bool exposed)
 // tear-down is no part of start-up (and would blur instruction counts).
 static int runStartup(QMainWindow *window)
 {
+    shownAtMs = processClock.nsecsElapsed() / 1e6;
     window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window, 10000);
     printStartup(exposed);
@@ -145,6 +160,64 @@ static int runFloor(int labels, int edits, int groups)
     return runStartup(&window);
 }
 
+// Start-up phase by phase, as the program runs it (the order of CreateForms),
+// with the font database built on its own before the first window; prints
+// "<phase> <ms>" lines, then exits once the about box is on screen.
+static int runPhases(QApplication &app)
+{
+    const double atApp = processClock.nsecsElapsed() / 1e6;
+    QElapsedTimer clock;
+    std::vector<std::pair<const char *, double>> phases;
+    phases.emplace_back("until the application object exists", atApp);
+    clock.start();
+    auto lap = [&](const char *name) {
+        phases.emplace_back(name, clock.nsecsElapsed() / 1e6);
+        clock.restart();
+    };
+    InitApplication(app);
+    lap("application settings, substitutions, window icon");
+    QFontDatabase::families();
+    lap("font database");
+    MainQUBRAseinForm = new TMainQUBRAseinForm;
+    lap("main window (setupUi and handlers)");
+    AboutBox = new TAboutBox(MainQUBRAseinForm);
+    lap("about box (setupUi)");
+    KoondjLisaForm = new TKoondjLisaForm(MainQUBRAseinForm);
+    lap("special-case window (setupUi)");
+    AndmedForm = new TAndmedForm(MainQUBRAseinForm);
+    lap("project data dialog (setupUi)");
+    TulemusedValikForm = new TTulemusedValikForm(MainQUBRAseinForm);
+    lap("results selection dialog (setupUi)");
+    bool mainUp = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!mainUp) {
+            QWindow *w = MainQUBRAseinForm->windowHandle();
+            if (w && w->isExposed()) {
+                mainUp = true;
+                lap("main window shown: layout, first paint");
+            }
+            return;
+        }
+        QWindow *box = AboutBox->windowHandle();
+        if (box && box->isExposed()) {
+            lap("about box shown and painted");
+            double total = 0;
+            for (const auto &[name, ms] : phases) {
+                std::printf("%-45s %8.2f\n", name, ms);
+                total += ms;
+            }
+            std::printf("%-45s %8.2f\n", "total", total);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+    });
+    poll.start();
+    MainQUBRAseinForm->show();
+    return app.exec();
+}
+
 int main(int argc, char **argv)
 {
     processClock.start();
@@ -158,6 +231,9 @@ int main(int argc, char **argv)
     }
     if (std::strcmp(mode, "floor") == 0 && argc > 4)
         return runFloor(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+
+    if (std::strcmp(mode, "phases") == 0)
+        return runPhases(app);
 
     InitApplication(app);
     if (std::strcmp(mode, "startup") == 0) {
@@ -175,6 +251,7 @@ int main(int argc, char **argv)
             }
         });
         poll.start();
+        shownAtMs = processClock.nsecsElapsed() / 1e6;
         MainQUBRAseinForm->show();
         QTimer::singleShot(10000, [] {
             printStartup(false);

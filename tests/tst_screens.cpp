@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QScreen>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -143,6 +145,62 @@ private slots:
         QCOMPARE(label(p)->devicePixelRatio(), 1.0);
         QCOMPARE(label(p)->pixmap().devicePixelRatio(), 1.0);
         QCOMPARE(Shown(label(p)), Resource(p.design));
+    }
+
+    // The drawings of the pages out of view wait for their page: the window
+    // starts without decoding them, and each is the design's bitmap once its
+    // page is shown.
+    void drawingsWaitForTheirPage()
+    {
+        QCoreApplication::processEvents();
+        for (const char *name : {"KJImage", "TSImage"})
+            QVERIFY2(f->label(QString::fromLatin1(name))->pixmap().isNull(), name);
+        for (int i = 1; i < 3; ++i) {
+            bringOnScreen(Pictures[i]);
+            QCOMPARE(Shown(label(Pictures[i])), Resource(Pictures[i].design));
+        }
+    }
+
+    // Group box frames look exactly as the application's base style draws
+    // them, titled or not, small or as large as a page, on either screen.
+    void groupFramesAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("size");
+        for (int screen : {0, 1}) {
+            const char *ratio = screen ? "ratio 2" : "ratio 1";
+            QTest::addRow("%s page", ratio) << screen << QString() << QSize(818, 444);
+            QTest::addRow("%s small", ratio) << screen << QString() << QSize(20, 37);
+            QTest::addRow("%s titled", ratio) << screen << QStringLiteral("Нагрузка") << QSize(421, 44);
+            QTest::addRow("%s tiny", ratio) << screen << QString() << QSize(9, 9);
+        }
+    }
+    void groupFramesAsTheStyleDrawsThem()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, title);
+        QFETCH(QSize, size);
+        auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
+        QVERIFY(proxy);
+        std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+        QVERIFY(base);
+        QImage drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            QWidget window;
+            window.setScreen(Screen(screen));
+            window.move(Screen(screen)->geometry().topLeft() + QPoint(40, 40));
+            window.resize(size + QSize(20, 20));
+            auto *box = new QGroupBox(title, &window);
+            box->setGeometry(QRect(QPoint(10, 10), size));
+            if (i == 1)
+                box->setStyle(base.get());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            drawn[i] = window.grab().toImage();
+        }
+        QCOMPARE(drawn[0].devicePixelRatio(), Screen(screen)->devicePixelRatio());
+        QCOMPARE(drawn[0], drawn[1]);
     }
 
     // Dragged onto the dense screen, each picture is the rendering made for
