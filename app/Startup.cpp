@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 
 void InitApplication(QApplication &app)
@@ -21,10 +22,13 @@ void InitApplication(QApplication &app)
     // Lets a Wayland desktop match the windows to the installed desktop entry
     // and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qubra.qubrasein"));
-    // The window designs name two Windows fonts; Liberation Sans is Arial's
-    // metric twin and keeps the fixed layout where those fonts are missing.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The window designs name two Windows fonts; where one is missing, Liberation
+    // Sans, Arial's metric twin, stands in and keeps the fixed layout.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")}) {
+        if (!installed.contains(family, Qt::CaseInsensitive))
+            QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
+    }
     // The build's version; printed sheets name the program and version that computed them.
     QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
     UseQuickGroupFrames();

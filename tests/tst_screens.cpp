@@ -365,9 +365,14 @@ int main(int argc, char **argv)
         {"name": "ordinary", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
         {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 2}]})");
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    // The platform argument separates its parts with colons, and a Windows path
+    // has one after its drive letter: the file is named from its own folder.
+    const QString workingDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
 
     QApplication app(argc, argv);
+    QDir::setCurrent(workingDir);
     InitTestLocale(true);
     InitApplication(app);
     TestScreens t;

@@ -7,6 +7,8 @@
 #include "report/TulemusedValik.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QtTest>
 
 class TestStartup : public QObject
@@ -33,6 +35,22 @@ private slots:
     {
         const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
         QVERIFY2(QFile::exists(QStringLiteral(QUBRA_DIST_DIR "/") + entry), qPrintable(entry));
+    }
+
+    // The designs' Windows fonts are used where the system has them (Windows)
+    // and stood in for by Liberation Sans where it has not.
+    void designFontsSubstitutedOnlyWhereMissing_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Arial") << QStringLiteral("Arial");
+        QTest::newRow("MS Sans Serif") << QStringLiteral("MS Sans Serif");
+    }
+    void designFontsSubstitutedOnlyWhereMissing()
+    {
+        QFETCH(QString, family);
+        const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+        const QStringList substitutes = QFont::substitutes(family);
+        QCOMPARE(substitutes.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive), !installed);
     }
 };
 

@@ -1,0 +1,284 @@
+#!/usr/bin/env bash
+# Builds the program for 64-bit Windows on this Debian machine and checks it
+# there as far as a Linux host can: cross-compiles with MinGW-w64, runs every
+# QtTest suite under Wine and builds the NSIS installer. On demand only.
+#
+#   bash scripts/windows.sh [step...]     steps: setup qt build test package smoke
+#                                         (default: these, in this order) and,
+#                                         on request only, shots
+#                                         (screenshots into build-win/shots)
+#
+# QUBRA_WIN_CACHE  where Qt for Windows, its source and the Wine prefix are kept
+#                  (default ~/.cache/qubra-win); Qt is built there once.
+# QUBRA_WIN_QT     a Qt 6.4.2 for Windows (MinGW-w64) that is already built;
+#                  skips the Qt step.
+# QUBRA_WIN_BUILD  the build folder (default build-win).
+# QUBRA_WIN_JOBS   parallel jobs (default 2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+cache=${QUBRA_WIN_CACHE:-$HOME/.cache/qubra-win}
+build=${QUBRA_WIN_BUILD:-build-win}
+jobs=${QUBRA_WIN_JOBS:-2}
+qt_version=6.4.2
+qt_source_version=6.4.2+dfsg-10
+qt=${QUBRA_WIN_QT:-$cache/qt-$qt_version-mingw64}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+export WINEPREFIX=${WINEPREFIX:-$cache/wineprefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+log() { echo "== $*"; }
+seconds() { date +%s; }
+
+missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+step_setup() {
+  bash scripts/setup.sh
+  # The installer is a 32-bit program: Wine runs it with the i386 side.
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
+    $SUDO apt-get update -qq
+  fi
+  local missing
+  missing=$(missing_packages cmake ninja-build dpkg-dev xz-utils p7zip-full \
+    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine wine32:i386 fonts-wine nsis xvfb xauth xdotool)
+  if [ -n "$missing" ]; then
+    log "installing" $missing
+    $SUDO apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+  fi
+}
+
+# Debian's source of its own Qt; the repacked source lacks the tablet headers
+# that the Windows platform plugin includes, so Wine's are put in their place.
+fetch_qt_source() {
+  local src=$cache/src
+  mkdir -p "$src"
+  if [ ! -d "$src/qtbase" ]; then
+    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $qt_source_version"; then
+      log "adding a deb-src entry for Debian's sources"
+      local suite
+      suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$suite" "$suite" | $SUDO tee /etc/apt/sources.list.d/qubra-deb-src.sources >/dev/null
+      $SUDO apt-get update -qq
+    fi
+    (cd "$src" && apt-get source --download-only "qt6-base=$qt_source_version" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+    (cd "$src" && rm -rf qtbase.tmp && dpkg-source -x "qt6-base_$qt_source_version.dsc" qtbase.tmp >/dev/null && mv qtbase.tmp qtbase)
+  fi
+  local wintab=$src/qtbase/src/3rdparty/wintab
+  if [ ! -f "$wintab/pktdef.h" ]; then
+    (cd "$src" && apt-get download libwine-dev 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+    rm -rf "$src/libwine-dev" && dpkg-deb -x "$(ls "$src"/libwine-dev_*.deb | head -n1)" "$src/libwine-dev"
+    mkdir -p "$wintab"
+    local headers=$src/libwine-dev/usr/include/wine/wine/windows
+    # Outside Wine's own headers these three are not defined.
+    { echo '#define API WINAPI'
+      echo '#define WINELIB_NAME_AW(func) func##W'
+      echo '#define DECL_WINELIB_TYPE_AW(type) typedef WINELIB_NAME_AW(type) type;'
+      cat "$headers/wintab.h"; } > "$wintab/wintab.h"
+    cp "$headers/pktdef.h" "$wintab/pktdef.h"
+  fi
+}
+
+step_qt() {
+  if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && { [ -n "${QUBRA_WIN_QT:-}" ] || [ -f "$qt/.qubra-built" ]; }; then
+    log "Qt for Windows: reusing $qt"
+    return
+  fi
+  [ -z "${QUBRA_WIN_QT:-}" ] || { echo "QUBRA_WIN_QT=$QUBRA_WIN_QT holds no Qt for Windows" >&2; exit 1; }
+  local start; start=$(seconds)
+  fetch_qt_source
+  local qtbuild=$cache/qt-build
+  log "Qt for Windows: configuring (log: $cache/qt-configure.log)"
+  rm -rf "$qtbuild" "$qt"
+  # Only what the program uses: Core, Gui, Widgets, PrintSupport, Test, the
+  # windows and offscreen platforms, the Windows style, bundled libraries.
+  # Direct2D stays on: PrintSupport needs the DirectWrite font engine it brings.
+  nice -n 15 cmake -S "$cache/src/qtbase" -B "$qtbuild" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$qt" \
+    -DQT_HOST_PATH=/usr \
+    -DBUILD_SHARED_LIBS=ON \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
+    -DFEATURE_direct2d=ON \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
+    -DFEATURE_system_doubleconversion=OFF \
+    > "$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
+  log "Qt for Windows: building (log: $cache/qt-build.log)"
+  nice -n 15 cmake --build "$qtbuild" -j"$jobs" > "$cache/qt-build.log" 2>&1 || { tail -n 40 "$cache/qt-build.log"; exit 1; }
+  cmake --install "$qtbuild" > "$cache/qt-install.log" 2>&1 || { tail -n 40 "$cache/qt-install.log"; exit 1; }
+  touch "$qt/.qubra-built"
+  rm -rf "$qtbuild"
+  log "Qt for Windows: built in $(( $(seconds) - start )) s into $qt ($(du -sh "$qt" | cut -f1))"
+}
+
+step_build() {
+  local start; start=$(seconds)
+  log "cross-building the program and the tests into $build"
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQUBRA_WIN_QT="$qt" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-test.sh" >/dev/null
+  nice -n 10 cmake --build "$build" -j"$jobs"
+  log "built in $(( $(seconds) - start )) s"
+}
+
+# The Wine prefix for the tests; Wine hands no QT_* variable from Linux to
+# Windows programs, so they are set in its registry. On Windows the offscreen
+# platform reads its fonts from one folder: the Liberation fonts, as on Linux.
+wine_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    log "creating the Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1 || true
+  fi
+  wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null 2>&1
+  wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ \
+    /d "$(winpath /usr/share/fonts/truetype/liberation2)" /f >/dev/null 2>&1
+  wineserver --wait
+}
+
+# Windows path of a Linux one, for WINEPATH.
+winpath() { winepath -w "$1" 2>/dev/null; }
+
+step_test() {
+  local start; start=$(seconds)
+  wine_prefix
+  # The suites load Qt and the MinGW runtime from where they were built.
+  local gcc_dir pthread_dir
+  gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+  pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+  # The print suite's read-back of PDFs through poppler's tools is left out:
+  # poppler has no Windows build here, and Wine gives a Windows program no
+  # handle to wait on for a Linux one.
+  WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_dir");$(winpath "$pthread_dir")"
+  export WINEPATH
+  log "running the tests under Wine (offscreen platform, Russian locale)"
+  local rc=0
+  (cd "$build" && ctest --output-on-failure -j"$jobs") || rc=$?
+  wineserver --wait
+  unset WINEPATH
+  log "tests finished in $(( $(seconds) - start )) s"
+  return $rc
+}
+
+step_package() {
+  log "building the installer"
+  (cd "$build" && cpack -G NSIS >/dev/null)
+  local installer
+  installer=$(ls "$build"/qubrasein-*-win64.exe)
+  log "installer: $installer ($(du -h "$installer" | cut -f1))"
+  7z l "$installer" | sed -n '/^---/,/^---/p'
+}
+
+# Installs the package silently into a Wine prefix of its own, starts the
+# installed program (it must still be running after a while, with nothing but
+# the installed files to load from) and uninstalls it again.
+step_smoke() {
+  local installer
+  installer=$(ls "$build"/qubrasein-*-win64.exe)
+  local prefix=$cache/wineprefix-install
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  log "installing $installer under Wine"
+  WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1 || true
+  WINEPREFIX=$prefix wine "$installer" /S >/dev/null 2>&1
+  WINEPREFIX=$prefix wineserver --wait
+  local dir="$prefix/drive_c/Program Files/QUBRAsein"
+  local f
+  for f in qubrasein.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
+           platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+           libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
+    [ -f "$dir/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+  done
+  local menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/QUBRA стена"
+  [ -f "$menu/QUBRA стена.lnk" ] || { echo "no Start-menu entry in $menu" >&2; ls -R "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu" >&2; exit 1; }
+  log "starting the installed program under Wine (windows platform, virtual display)"
+  local rc=0
+  LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 WINEPREFIX=$prefix WINEDEBUG=err+module \
+    timeout 30 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    wine "$dir/qubrasein.exe" -platform windows > "$cache/smoke.log" 2>&1 || rc=$?
+  WINEPREFIX=$prefix wineserver --kill || true
+  # timeout ends a program that is still running with 124: it started and stayed up.
+  if [ "$rc" -ne 124 ]; then
+    echo "the installed program ended early with code $rc:" >&2
+    cat "$cache/smoke.log" >&2
+    exit 1
+  fi
+  log "the installed program started and was still running after 30 s"
+  WINEPREFIX=$prefix wine "$dir/Uninstall.exe" /S "_?=C:\\Program Files\\QUBRAsein" >/dev/null 2>&1
+  WINEPREFIX=$prefix wineserver --wait
+  [ ! -f "$dir/qubrasein.exe" ] || { echo "the uninstaller left the program behind" >&2; exit 1; }
+  log "the uninstaller removed it"
+}
+
+# Screenshots of the main window after a calculation of the first tab, the
+# program running under Wine on a virtual display with Wine's own window frames,
+# at 100 % (96 dpi) and 150 % (144 dpi).
+step_shots() {
+  local out=${QUBRA_WIN_SHOTS:-$build/shots}
+  mkdir -p "$out"
+  local gcc_dir pthread_dir
+  gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+  pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+  local dpi
+  for dpi in 96 144; do
+    local prefix=$cache/wineprefix-shots-$dpi
+    local scale=$(( dpi * 100 / 96 ))
+    local width=$(( 1280 * scale / 100 )) height=$(( 1024 * scale / 100 ))
+    export WINEPREFIX=$prefix
+    [ -f "$prefix/system.reg" ] || { mkdir -p "$prefix"; wineboot --init >/dev/null 2>&1 || true; }
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver --wait
+    local display=:$(( 90 + dpi % 7 ))
+    Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+    local xvfb=$!
+    sleep 2
+    WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_dir");$(winpath "$pthread_dir")" \
+    DISPLAY=$display LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
+      wine explorer "/desktop=qubra,${width}x${height}" "$(winpath "$build/qubrasein.exe")" -platform windows \
+      >/dev/null 2>&1 &
+    sleep 25
+    # The about box comes first; Enter closes it. Then the first tab's
+    # calculate button, at its place in the centred main window.
+    DISPLAY=$display xdotool key Return
+    sleep 2
+    DISPLAY=$display xdotool mousemove $(( width / 2 + (160 - 418) * scale / 100 )) \
+      $(( height / 2 + 287 * scale / 100 )) click 1
+    sleep 3
+    DISPLAY=$display import -window root "$out/main-$scale.png"
+    wineserver --kill || true
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    log "screenshot: $out/main-$scale.png"
+  done
+  export WINEPREFIX=$cache/wineprefix
+}
+
+main() {
+  local steps=("$@")
+  [ ${#steps[@]} -gt 0 ] || steps=(setup qt build test package smoke)
+  local s
+  for s in "${steps[@]}"; do
+    case $s in
+      setup|qt|build|test|package|smoke|shots) "step_$s" ;;
+      *) echo "unknown step: $s" >&2; exit 2 ;;
+    esac
+  done
+}
+
+main "$@"
