@@ -161,7 +161,7 @@ static int runFloor(int labels, int edits, int groups)
 }
 
 // Start-up phase by phase, as the program runs it (the order of CreateForms),
-// with the font database built on its own before the first window; prints
+// with the font database built on its own first; prints
 // "<phase> <ms>" lines, then exits once the about box is on screen.
 static int runPhases(QApplication &app)
 {
@@ -174,10 +174,10 @@ static int runPhases(QApplication &app)
         phases.emplace_back(name, clock.nsecsElapsed() / 1e6);
         clock.restart();
     };
-    InitApplication(app);
-    lap("application settings, substitutions, window icon");
     QFontDatabase::families();
     lap("font database");
+    InitApplication(app);
+    lap("application settings, substitutions, window icon");
     MainQUBRAseinForm = new TMainQUBRAseinForm;
     lap("main window (setupUi and handlers)");
     AboutBox = new TAboutBox(MainQUBRAseinForm);
