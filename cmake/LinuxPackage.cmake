@@ -51,9 +51,6 @@ install(FILES ${CMAKE_BINARY_DIR}/dist/qubrasein.1.gz DESTINATION ${CMAKE_INSTAL
 install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz dist/copyright DESTINATION ${QUBRA_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME qubrasein)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Load-bearing capacity calculator for aerated concrete block walls")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
 A calculator for structural engineers who design load-bearing walls of
 autoclaved aerated concrete blocks of the QUBRA range. The engineer picks a

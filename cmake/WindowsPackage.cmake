@@ -29,12 +29,7 @@ install(FILES
   DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-# The artwork is PNG and BMP, which Qt Gui reads itself; a JPEG reader is
-# shipped only if the artwork ever needs one.
-file(GLOB _qubra_jpeg_art ${CMAKE_SOURCE_DIR}/resources/*.jpg ${CMAKE_SOURCE_DIR}/resources/*.jpeg)
-if(_qubra_jpeg_art AND TARGET Qt6::QJpegPlugin)
-  install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION imageformats)
-endif()
+# The artwork is PNG and BMP, which Qt Gui reads itself: no image plugins.
 
 # The MinGW-w64 runtime that the program and Qt were built against.
 foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
@@ -47,10 +42,7 @@ foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
 endforeach()
 
 set(CPACK_GENERATOR NSIS)
-set(CPACK_PACKAGE_NAME qubrasein)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "QUBRA")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Load-bearing capacity calculator for aerated concrete block walls")
 set(CPACK_PACKAGE_FILE_NAME qubrasein-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY QUBRAsein)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY QUBRAsein)

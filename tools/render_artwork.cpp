@@ -1,7 +1,9 @@
 // Renders the vector artwork of resources/*.svg into the bitmaps the program
-// shows: the scheme drawings as 24-bit BMP, the small pictures as PNG (1x, and
-// each picture at @1.25x to @3x for denser screens), so that start-up needs no SVG renderer. Usage: qubra_render_artwork <resources dir>; scripts/render-artwork.sh
-// runs it after a drawing has changed.
+// shows, so that start-up needs no SVG renderer: the scheme drawings as 24-bit
+// BMP, the small pictures as PNG, and every picture again as PNG at @1.25x to
+// @3x for denser screens; the icon at each size of the desktop's icon theme.
+// Usage: qubra_render_artwork <resources dir>; scripts/render-artwork.sh runs
+// it after a drawing has changed.
 #include "app/Artwork.h"
 
 #include <QGuiApplication>
