@@ -6,6 +6,8 @@
 #include "app/Artwork.h"
 #include "app/Signs.h"
 #include "app/TabCaptions.h"
+#include "app/TabWalk.h"
+#include "app/TextContrast.h"
 #include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
@@ -221,6 +223,7 @@ TMainQUBRAseinForm::TMainQUBRAseinForm(QWidget *parent) : QMainWindow(parent), u
     WireToes();
     WireReport();
     SyncPrint();
+    KeepColouredTextsReadable();
 }
 
 TMainQUBRAseinForm::~TMainQUBRAseinForm()
@@ -313,6 +316,50 @@ void TMainQUBRAseinForm::WireMain()
         enterChain_.insert(from, to);
         from->installEventFilter(this);
     }
+}
+
+QList<QWidget *> TMainQUBRAseinForm::TabStops() const
+{
+    // Every page's stops; the pages not on screen are hidden and skipped.
+    return {
+        ui->tComboBox, ui->hEdit, ui->LEdit, ui->rooEdit, ui->TKComboBox, ui->ArvutPageControl,
+        ui->PvldEdit, ui->evlEdit, ui->PydEdit, ui->eyEdit, ui->qtdEdit, ui->Button1,
+        ui->PdEdit, ui->tkjEdit, ui->bkjEdit, ui->altEdit, ui->CheckBox2,
+        ui->qndEdit, ui->tnkEdit, ui->akaEdit, ui->Button2,
+        ui->qdEdit, ui->a1Edit, ui->LtEdit, ui->btEdit, ui->EtEdit, ui->ItEdit, ui->CheckBox1,
+        ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->stEdit, ui->Button3,
+        ui->RichEdit,
+    };
+}
+
+bool TMainQUBRAseinForm::focusNextPrevChild(bool next)
+{
+    // The tab row would lead past the page on screen: the tab widget counts its
+    // pages' controls as its own. The window walks its stops itself.
+    if (!dying_ && ui) {
+        if (QWidget *target = NextTabStop(TabStops(), focusWidget(), next)) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+void TMainQUBRAseinForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !dying_ && ui)
+        KeepColouredTextsReadable();
+}
+
+void TMainQUBRAseinForm::KeepColouredTextsReadable()
+{
+    // The tie force note is navy and the thickness box black where the theme's
+    // background allows it, a shade of the same otherwise.
+    // The window's own palette is the theme's; the children may not have
+    // taken a new one yet when the window hears of it.
+    KeepTextReadable(ui->NtLabel1, clNavy, palette(), QPalette::Window);
+    KeepTextReadable(ui->tComboBox, Qt::black, palette(), QPalette::Button);
 }
 
 bool TMainQUBRAseinForm::eventFilter(QObject *watched, QEvent *event)

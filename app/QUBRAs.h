@@ -154,9 +154,16 @@ public:
     // document title; a printer that cannot be opened gets a warning.
     void PrintReport(class QPrinter *printer);
 
+    // The keyboard's way through the window, in order: the top panels, the tab
+    // row, then the stops of the page on screen (its Enter chain, its options
+    // and its calculate button). Tab skips what is hidden or disabled.
+    QList<QWidget *> TabStops() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Signal wiring, one part per file that owns the handlers.
@@ -174,6 +181,8 @@ private:
     void HideWallResults();
     // Print1 follows whether the report tab is the page on screen.
     void SyncPrint();
+    // Coloured texts on the theme's own backgrounds stay readable.
+    void KeepColouredTextsReadable();
     // The first tab's calculation with its finiteness check: false (after a
     // warning) when a value to be shown is not a finite number.
     bool CalcKandevChecked();

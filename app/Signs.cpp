@@ -1,19 +1,22 @@
 #include "app/Signs.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 const QColor clLime(0, 255, 0);
 const QColor clRed(255, 0, 0);
 const QColor clYellow(255, 255, 0);
+const QColor clNavy(0, 0, 128);
 
 void SetLabelColor(QLabel *label, const QColor &color)
 {
     // A palette change re-polishes the label; most calls find the colour set.
-    if (!label->autoFillBackground() || label->palette().color(QPalette::Window) != color) {
-        QPalette pal = label->palette();
+    const QPalette current = label->palette();
+    if (!label->autoFillBackground() || current.color(QPalette::Window) != color
+        || !current.isBrushSet(QPalette::Active, QPalette::WindowText)) {
+        QPalette pal = current;
         pal.setColor(QPalette::Window, color);
+        pal.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(pal);
         label->setAutoFillBackground(true);
     }
@@ -48,14 +51,14 @@ void SetEditYellow(QLineEdit *edit)
 {
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, clYellow);
+    pal.setColor(QPalette::Text, Qt::black);
     edit->setPalette(pal);
 }
 
 void SetEditWindow(QLineEdit *edit)
 {
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, QApplication::palette(edit).color(QPalette::Base));
-    edit->setPalette(pal);
+    // Back to the colours of the theme, following it from here on.
+    edit->setPalette(QPalette());
 }
 
 bool IsEditYellow(const QLineEdit *edit)

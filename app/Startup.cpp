@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/GroupFrames.h"
+#include "app/ScreenReading.h"
 #include "app/QUBRAs.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
@@ -32,6 +33,8 @@ void InitApplication(QApplication &app)
     // The build's version; printed sheets name the program and version that computed them.
     QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
     UseQuickGroupFrames();
+    // Screen readers read a symbol with its subscripts and value as one text.
+    InstallScreenReading();
     QIcon icon;
     for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/resources/icon%1.png").arg(side), QSize(side, side));

@@ -1,0 +1,62 @@
+#include "app/TabWalk.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace {
+
+// The radio buttons that exclude each other with `button`.
+QList<QRadioButton *> ExclusiveGroup(const QRadioButton *button)
+{
+    QList<QRadioButton *> group;
+    if (QButtonGroup *g = button->group()) {
+        for (QAbstractButton *b : g->buttons())
+            if (auto *r = qobject_cast<QRadioButton *>(b))
+                group << r;
+    } else if (button->autoExclusive() && button->parentWidget()) {
+        group = button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    }
+    return group;
+}
+
+bool Reachable(const QWidget *w)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+} // namespace
+
+bool CanTakeTabStop(const QWidget *stop)
+{
+    if (!stop || !Reachable(stop))
+        return false;
+    const auto *radio = qobject_cast<const QRadioButton *>(stop);
+    if (!radio || radio->isChecked())
+        return true;
+    const QList<QRadioButton *> group = ExclusiveGroup(radio);
+    for (const QRadioButton *other : group)
+        if (other->isChecked() && Reachable(other))
+            return false;
+    for (const QRadioButton *other : group)
+        if (Reachable(other))
+            return other == radio;
+    return true;
+}
+
+QWidget *NextTabStop(const QList<QWidget *> &stops, const QWidget *current, bool forward)
+{
+    const int count = int(stops.size());
+    int at = -1;
+    for (int i = 0; i < count && at < 0; ++i)
+        if (stops[i] == current || (stops[i] && stops[i]->focusProxy() == current))
+            at = i;
+    if (at < 0)
+        return nullptr;
+    for (int step = 1; step < count; ++step) {
+        QWidget *candidate = stops[((forward ? at + step : at - step) % count + count) % count];
+        if (CanTakeTabStop(candidate))
+            return candidate;
+    }
+    return nullptr;
+}
