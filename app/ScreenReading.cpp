@@ -59,7 +59,7 @@ bool IsTextLabel(const QObject *o)
 // The slot of `base` that `small` is laid over, or -1.
 int SlotOf(const QLabel *base, const QLabel *small)
 {
-    if (base == small || base->parent() != small->parent() || small->width() >= base->width())
+    if (base == small || base->parent() != small->parent() || small->width() > base->width())
         return -1;
     const int dy = small->y() - base->y();
     if (dy < -6 || dy > 10 || small->text().contains(QStringLiteral("  ")))
