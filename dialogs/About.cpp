@@ -2,6 +2,8 @@
 #include "ui_About.h"
 
 #include "app/Artwork.h"
+#include "app/Signs.h"
+#include "app/TextContrast.h"
 #include "entry/NumText.h"
 
 #if defined(Q_OS_WIN)
@@ -25,7 +27,26 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
     // The word mark and the logo follow the pixel density of the screen.
     Artwork::Follow(ui->ProgramIcon, QStringLiteral("qubra.png"));
     Artwork::Follow(ui->Logo, QStringLiteral("logo.png"));
+    KeepWordMarkReadable();
     FormCreate();
+}
+
+void TAboutBox::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        KeepWordMarkReadable();
+}
+
+void TAboutBox::KeepWordMarkReadable()
+{
+    const bool swallowed = ReadableShade(clNavy, palette().color(QPalette::Window)) != clNavy;
+    if (swallowed) {
+        QPalette pal = ui->ProgramIcon->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        ui->ProgramIcon->setPalette(pal);
+    }
+    ui->ProgramIcon->setAutoFillBackground(swallowed);
 }
 
 TAboutBox::~TAboutBox()

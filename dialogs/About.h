@@ -22,7 +22,14 @@ public:
     // Total installed physical memory as the operating system reports it.
     static quint64 InstalledMemoryBytes();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The word mark is navy lettering without a ground of its own; where the
+    // theme's window would swallow it, it gets the white ground of the
+    // drawings.
+    void KeepWordMarkReadable();
     void FormCreate();
     void ShowPhysMem();
     QString GetPhysMemText();

@@ -496,6 +496,21 @@ private slots:
         }
     }
 
+    // The about box's word mark keeps the theme's ground where it reads and
+    // gets a white one where it would not.
+    void wordMarkGround()
+    {
+        QLabel *mark = AboutBox->findChild<QLabel *>("ProgramIcon");
+        QVERIFY(!mark->autoFillBackground());
+        QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();
+        QVERIFY(mark->autoFillBackground());
+        QCOMPARE(mark->palette().color(QPalette::Window), QColor(Qt::white));
+        QApplication::setPalette(QPalette());
+        QCoreApplication::processEvents();
+        QVERIFY(!mark->autoFillBackground());
+    }
+
     // Yellow marks a field for review with black text; back to normal, the
     // field follows the theme again.
     void reviewFieldOnDark()
