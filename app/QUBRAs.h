@@ -1,6 +1,9 @@
 #pragma once
 // The main window: the wall and block panels on top, the three calculation tabs
-// and the report tab below, the menu and the status bar.
+// and the report tab below, the menu and the status bar. Its members are defined
+// in QUBRAs.cpp (frame, menu, report tab, result visibility) and beside it in
+// QUBRAsPlokk.cpp, QUBRAsFields.cpp, QUBRAsKandev.cpp, QUBRAsKoondj.cpp and
+// QUBRAsToes.cpp, and the report writers in report/Aruanne.cpp.
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -22,7 +25,7 @@ public:
     explicit TMainQUBRAseinForm(QWidget *parent = nullptr);
     ~TMainQUBRAseinForm() override;
 
-    Ui::MainQUBRAseinForm *ui;
+    // The calculation model: the inputs as stored and every result.
     TArvutused *Arvutused = nullptr;
 
     // Result panel visibility.
@@ -166,14 +169,23 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    Ui::MainQUBRAseinForm *ui;
+
+    // The slenderness limit of the wall: above it the first tab comes to the
+    // front and the section checks stay hidden.
+    static constexpr double LambdaLimit = 27.0;
+
     // Signal wiring, one part per file that owns the handlers.
     void WireMain();
+    void WirePlokk();
+    void WireKandev();
+    void WireFields();
     void WireKoondj();
     void WireToes();
     void WireReport();
 
     // The common change and exit routines of the numeric fields; `field`
-    // indexes the field table in QUBRAs.cpp.
+    // indexes the field table in QUBRAsFields.cpp.
     void FieldChange(int field);
     void FieldExit(int field);
     // Wall-wide invalidation after a change of height, length, height factor,
@@ -186,6 +198,19 @@ private:
     // The first tab's calculation with its finiteness check: false (after a
     // warning) when a value to be shown is not a finite number.
     bool CalcKandevChecked();
+    // The slenderness display; above the limit the first tab comes to the front.
+    void SetlabdaHValuesToFront();
+
+    // The concentrated load check behind KoondjKontroll; false when the
+    // geometry was refused.
+    bool RunKoondjKontroll();
+
+    // The support checks behind SetToesValues, SetToesEfektValues and
+    // ToesKontroll; false when the inputs give no finite result.
+    enum class FreeSpace { Calculated, Refused, Failed };
+    bool RunSetToesValues();
+    bool RunSetToesEfektValues();
+    FreeSpace RunToesKontroll();
 
     bool firstShow_ = true;
     bool dying_ = false;

@@ -53,42 +53,41 @@ void MarkField(QLineEdit *edit, const TArvutused *a, Condition holds, const QStr
     }
 }
 
-// The check behind KoondjKontroll; false when the geometry was refused.
-bool RunKoondjKontroll(TMainQUBRAseinForm *w)
+} // namespace
+
+bool TMainQUBRAseinForm::RunKoondjKontroll()
 {
-    TArvutused *a = w->Arvutused;
-    const bool corner = w->ui->CheckBox2->isChecked();
+    TArvutused *a = Arvutused;
+    const bool corner = ui->CheckBox2->isChecked();
 
     const bool refused = TkjTooWide(a) || BkjTooLong(a) || AltDoesNotFit(a)
                          || (corner && (TnkTooWide(a) || AkaTooLong(a)));
 
     if (refused) {
-        Warning::Show(w, ReviewWarning);
-        w->KoondjPeida1();
+        Warning::Show(this, ReviewWarning);
+        KoondjPeida1();
         if (corner)
-            w->KoondjPeida2();
+            KoondjPeida2();
         if (KoondjLisaForm)
             KoondjLisaForm->hide();
     } else {
-        w->SetKoondjValues();
-        w->SetKoondjValues1();
+        SetKoondjValues();
+        SetKoondjValues1();
         if (corner)
-            w->SetKoondjNurgaValues();
+            SetKoondjNurgaValues();
     }
 
     // Each condition is read again when its field is reached, so a reset made
     // for an earlier field counts for the later ones.
-    MarkField(w->ui->tkjEdit, a, TkjTooWide, QStringLiteral("1"));
-    MarkField(w->ui->bkjEdit, a, BkjTooLong, QStringLiteral("1"));
-    MarkField(w->ui->altEdit, a, AltDoesNotFit, QStringLiteral("0"));
+    MarkField(ui->tkjEdit, a, TkjTooWide, QStringLiteral("1"));
+    MarkField(ui->bkjEdit, a, BkjTooLong, QStringLiteral("1"));
+    MarkField(ui->altEdit, a, AltDoesNotFit, QStringLiteral("0"));
     if (corner) {
-        MarkField(w->ui->tnkEdit, a, TnkTooWide, QStringLiteral("1"));
-        MarkField(w->ui->akaEdit, a, AkaTooLong, QStringLiteral("1"));
+        MarkField(ui->tnkEdit, a, TnkTooWide, QStringLiteral("1"));
+        MarkField(ui->akaEdit, a, AkaTooLong, QStringLiteral("1"));
     }
     return !refused;
 }
-
-} // namespace
 
 void TMainQUBRAseinForm::WireKoondj()
 {
@@ -98,7 +97,7 @@ void TMainQUBRAseinForm::WireKoondj()
 
 void TMainQUBRAseinForm::Button2Click()
 {
-    const bool calculated = RunKoondjKontroll(this);
+    const bool calculated = RunKoondjKontroll();
     ui->KuvaTulemused->setEnabled(true);
     HideReportTab();
     // Only a calculation that ran leaves results that may go into the report;
@@ -119,7 +118,7 @@ void TMainQUBRAseinForm::CheckBox2Click()
 
 void TMainQUBRAseinForm::KoondjKontroll()
 {
-    RunKoondjKontroll(this);
+    RunKoondjKontroll();
 }
 
 void TMainQUBRAseinForm::SetKoondjValues()

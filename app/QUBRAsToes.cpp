@@ -33,64 +33,62 @@ void WarnUndefined(TMainQUBRAseinForm *w, bool freeSpace)
     Warning::Show(w, text);
 }
 
+} // namespace
+
 // The general case; false when the inputs give no finite result, in which
 // case nothing is written and the results stay as they were.
-bool RunSetToesValues(TMainQUBRAseinForm *w)
+bool TMainQUBRAseinForm::RunSetToesValues()
 {
-    TArvutused *a = w->Arvutused;
+    TArvutused *a = Arvutused;
     a->CalcToes();
     if (!AllFinite({a->SigmaMax, a->fd})) {
-        WarnUndefined(w, false);
+        WarnUndefined(this, false);
         return false;
     }
-    w->ToesNaita1();
-    w->ui->SigmaMaxLabel2->setText(Format(QStringLiteral("%.2f МПа"), a->SigmaMax));
-    w->ui->fdLabel3->setText(Format(QStringLiteral("f    = %.2f МПа"), a->fd));
-    SetSign(w->ui->KTingLabel6, a->SigmaMax, a->fd);
+    ToesNaita1();
+    ui->SigmaMaxLabel2->setText(Format(QStringLiteral("%.2f МПа"), a->SigmaMax));
+    ui->fdLabel3->setText(Format(QStringLiteral("f    = %.2f МПа"), a->fd));
+    SetSign(ui->KTingLabel6, a->SigmaMax, a->fd);
     return true;
 }
 
 // The free-space case; false when the inputs give no finite result.
-bool RunSetToesEfektValues(TMainQUBRAseinForm *w)
+bool TMainQUBRAseinForm::RunSetToesEfektValues()
 {
-    if (!w->ui->CheckBox1->isChecked())
+    if (!ui->CheckBox1->isChecked())
         return true;
-    TArvutused *a = w->Arvutused;
+    TArvutused *a = Arvutused;
     // The effective area belongs to the wall thickness, beam width and bearing
     // length as they are now.
-    w->ApplyPositionRule();
+    ApplyPositionRule();
     a->CalcToesEfekt();
     // log(0) of a zero area runs through exp() to a strength of 0, which is a
     // finite number but no result; it is refused with the non-finite ones.
     if (!(a->Aeft > 0.0) || !AllFinite({a->SigmaMax, a->kloc, a->floc})) {
-        WarnUndefined(w, true);
+        WarnUndefined(this, true);
         return false;
     }
-    w->ToesNaita2();
-    w->ui->SigmaMaxLabel4->setText(Format(QStringLiteral("%.2f МПа"), a->SigmaMax));
-    w->ui->fdflocLabel1->setText(Format(QStringLiteral("f    = f        = %.2f МПа"), a->floc));
-    SetSign(w->ui->KTingLabel7, a->SigmaMax, a->floc);
+    ToesNaita2();
+    ui->SigmaMaxLabel4->setText(Format(QStringLiteral("%.2f МПа"), a->SigmaMax));
+    ui->fdflocLabel1->setText(Format(QStringLiteral("f    = f        = %.2f МПа"), a->floc));
+    SetSign(ui->KTingLabel7, a->SigmaMax, a->floc);
     return true;
 }
 
-enum class FreeSpace { Calculated, Refused, Failed };
-
 // The spacing check behind ToesKontroll.
-FreeSpace RunToesKontroll(TMainQUBRAseinForm *w)
+TMainQUBRAseinForm::FreeSpace TMainQUBRAseinForm::RunToesKontroll()
 {
-    TArvutused *a = w->Arvutused;
-    if (w->ui->RadioButton3->isChecked() && a->st > a->L) {
-        SetEditYellow(w->ui->stEdit);
+    TArvutused *a = Arvutused;
+    if (ui->RadioButton3->isChecked() && a->st > a->L) {
+        SetEditYellow(ui->stEdit);
         // The field's change handler stores 0 mm and withdraws the free-space results.
-        w->ui->stEdit->setText(QStringLiteral("0"));
-        Warning::Show(w, ReviewWarning);
+        ui->stEdit->setText(QStringLiteral("0"));
+        Warning::Show(this, ReviewWarning);
         return FreeSpace::Refused;
     }
-    SetEditWindow(w->ui->stEdit);
-    return RunSetToesEfektValues(w) ? FreeSpace::Calculated : FreeSpace::Failed;
+    SetEditWindow(ui->stEdit);
+    return RunSetToesEfektValues() ? FreeSpace::Calculated : FreeSpace::Failed;
 }
-
-} // namespace
 
 void TMainQUBRAseinForm::WireToes()
 {
@@ -126,13 +124,13 @@ void TMainQUBRAseinForm::ApplyPositionRule()
 
 void TMainQUBRAseinForm::Button3Click()
 {
-    if (!RunSetToesValues(this))
+    if (!RunSetToesValues())
         return;
     ui->KuvaTulemused->setEnabled(true);
     HideReportTab();
     FreeSpace freeSpace = FreeSpace::Calculated;
     if (ui->CheckBox1->isChecked())
-        freeSpace = RunToesKontroll(this);
+        freeSpace = RunToesKontroll();
     // A refused or undefined free-space check leaves no complete support
     // section for the report.
     if (freeSpace == FreeSpace::Calculated)
@@ -164,15 +162,15 @@ void TMainQUBRAseinForm::RadioButton3Click() { PositionChosen(this); }
 
 void TMainQUBRAseinForm::ToesKontroll()
 {
-    RunToesKontroll(this);
+    RunToesKontroll();
 }
 
 void TMainQUBRAseinForm::SetToesValues()
 {
-    RunSetToesValues(this);
+    RunSetToesValues();
 }
 
 void TMainQUBRAseinForm::SetToesEfektValues()
 {
-    RunSetToesEfektValues(this);
+    RunSetToesEfektValues();
 }
