@@ -26,29 +26,11 @@ port=${QUBRA_WEB_PORT:-8040}
 qt_version=6.4.2
 qt=${QUBRA_WEB_QT:-$cache/qt-$qt_version-wasm}
 
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
 log() { echo "== $*"; }
 seconds() { date +%s; }
 
-missing_packages() {
-  local p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
-  done
-}
-
 step_setup() {
-  bash scripts/setup.sh
-  local missing
-  missing=$(missing_packages cmake ninja-build dpkg-dev emscripten nodejs node-ws \
-    chromium fonts-liberation2 poppler-utils gzip python3)
-  if [ -n "$missing" ]; then
-    log "installing" $missing
-    $SUDO apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
-  fi
+  bash scripts/setup.sh ninja-build emscripten nodejs node-ws chromium gzip
 }
 
 # Debian's emscripten, made usable by Qt's build and by a user's one:

@@ -1,9 +1,10 @@
 // The browser build checked in a real headless Chromium (scripts/web.sh test).
-//   node web/browser-test.js BUILD-DIR OUT-DIR PORT tables|page|shots
+//   node web/browser-test.js BUILD-DIR OUT-DIR PORT tables|page|shots|bench [runs]
 // tables  runs the number and model test tables built for wasm
 // page    the program's page: start, about box, a typed height, a calculation,
 //         a refused entry, printing to a PDF
 // shots   screenshots of the page at start and after a calculation into OUT-DIR
+// bench   the time from navigation until the main window is on the page
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
@@ -40,15 +41,217 @@ async function tables(browser) {
     throw new Error(`${failed} test program(s) failed in the browser`);
 }
 
+// Places in the main window's client area (below its title bar), from the
+// forms: the window is 835 x 669 and the page centres it.
+const mainSize = { width: 835, height: 669 };
+const places = {
+  hEdit: [176, 86], calculate: [159, 601],
+  signs: { LhLabel6: [378, 354], KTingLabel1: [638, 463], KTingLabel2: [638, 500], KTingLabel3: [638, 538] },
+  signSize: [11, 20],
+  fileMenu: [24, 9], printItem: [60, 31], resultsMenu: [192, 9], showResultsItem: [220, 31],
+  background: [20, 300], // plain window face left of the tab pages
+};
+// Dialogs are centred over the main window; places in their client areas.
+const aboutBox = { width: 303, height: 254, ok: [150, 236], face: [20, 120] };
+const resultsChoice = { width: 439, height: 114, firstBox: [16, 29], show: [157, 96] };
+// The window title bar the browser platform draws above a client area.
+const titleBar = 0;
+// The report's first line with no project title given.
+const expectedFirstLine = 'ДАННЫЕ РАСЧЕТА "Без названия"';
+
+function mainOrigin() {
+  return [Math.round((pageWidth - mainSize.width) / 2), Math.round((pageHeight - mainSize.height) / 2) + titleBar];
+}
+function inMain([x, y]) {
+  const [ox, oy] = mainOrigin();
+  return [ox + x, oy + y];
+}
+function inDialog(dialog, [x, y]) {
+  const [ox, oy] = mainOrigin();
+  return [ox + Math.round((mainSize.width - dialog.width) / 2) + x,
+          oy + Math.round((mainSize.height - dialog.height) / 2) + y];
+}
+
+const sameColour = (a, b, tolerance = 8) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
+const pageBackground = [0x2b, 0x3a, 0x4e];
+
+async function pixel(page, [x, y]) {
+  return decodePng(await page.screenshot({ x, y, width: 1, height: 1 })).at(0, 0);
+}
+
+// Share of lime pixels (the check holds) in a rectangle of the page.
+async function limeShare(page, [x, y], [width, height]) {
+  const shot = decodePng(await page.screenshot({ x, y, width, height }));
+  let lime = 0;
+  for (let j = 0; j < height; j++)
+    for (let i = 0; i < width; i++)
+      lime += sameColour(shot.at(i, j), [0, 255, 0], 40) ? 1 : 0;
+  return lime / (width * height);
+}
+
+async function until(what, timeoutMs, test) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    if (await test())
+      return;
+    if (Date.now() > end)
+      throw new Error('timed out waiting for ' + what);
+    await sleep(50);
+  }
+}
+
+// Navigates to the page; milliseconds from navigation until the main window is
+// painted on it.
+async function openPage(page) {
+  await page.send('Page.navigate', { url: base });
+  await page.until('performance.timeOrigin > 0 && document.readyState !== "loading"', 20000, 'the page');
+  const origin = await page.evaluate('performance.timeOrigin');
+  let seen = 0;
+  await until('the main window', 60000, async () => {
+    const asked = Date.now();
+    const colour = await pixel(page, inMain(places.background));
+    seen = (asked + Date.now()) / 2;
+    return !sameColour(colour, pageBackground, 2);
+  });
+  return seen - origin;
+}
+
+async function save(page, name) {
+  const file = path.join(outDir, name);
+  fs.writeFileSync(file, await page.screenshot());
+  console.log('     screenshot ' + file);
+}
+
+async function pageTest(browser) {
+  const page = await browser.newPage(pageWidth, pageHeight);
+  const downloads = path.join(outDir, 'downloads');
+  fs.rmSync(downloads, { recursive: true, force: true });
+  fs.mkdirSync(downloads, { recursive: true });
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+  const firstContent = await openPage(page);
+  console.log(`     main window on the page ${firstContent.toFixed(0)} ms after navigation`);
+  check(await page.evaluate('document.title') === 'QUBRA стена', 'the page is titled "QUBRA стена"');
+  const running = async () => await page.evaluate('window.qubraExit === undefined && window.qubra.status === "Running"')
+    && !page.console.some(l => /Application exit|abort|EXCEPTION/i.test(l));
+  check(await running(), 'the program runs: no exit, no abort');
+
+  // The about box comes first, over the centred main window.
+  const okButton = inDialog(aboutBox, aboutBox.ok);
+  await until('the about box', 20000, async () => !sameColour(await pixel(page, inDialog(aboutBox, aboutBox.face)),
+                                                           await pixel(page, inMain(places.background)), 2));
+  await sleep(300);
+  if (mode === 'shots')
+    await save(page, 'start.png');
+  const faceUnderBox = inDialog(aboutBox, aboutBox.face);
+  const boxFace = await pixel(page, faceUnderBox);
+  await page.click(...okButton);
+  await until('the about box to close', 5000, async () => !sameColour(await pixel(page, faceUnderBox), boxFace, 0));
+  check(true, 'the about box closes on its OK button');
+
+  // A height typed into the field is taken when the focus leaves it.
+  await page.click(...inMain(places.hEdit));
+  await page.key('a', 2); // Ctrl+A
+  await page.type('2800');
+  await page.key('Tab');
+  await sleep(200);
+
+  await page.click(...inMain(places.calculate));
+  await sleep(500);
+  for (const [name, at] of Object.entries(places.signs)) {
+    const share = await limeShare(page, inMain(at), places.signSize);
+    check(share > 0.3, `"РАССЧИТАТЬ" turns ${name} green (${(share * 100).toFixed(0)} % lime)`);
+  }
+  if (mode === 'shots') {
+    await save(page, 'calculated.png');
+    await page.send('Page.close');
+    return;
+  }
+
+  // A height above the limit is refused with the warning, and the accepted text
+  // comes back.
+  const field = inMain(places.hEdit);
+  const fieldRect = { x: field[0] - 25, y: field[1] - 9, width: 50, height: 18 };
+  await page.click(...inMain(places.background));
+  const before = await page.screenshot(fieldRect);
+  await page.click(...field);
+  await page.key('End');
+  await page.type('0');
+  const warningAt = inMain([mainSize.width / 2, mainSize.height / 2]);
+  const faceBefore = await pixel(page, warningAt);
+  await page.key('Tab');
+  await until('the warning', 5000, async () => !sameColour(await pixel(page, warningAt), faceBefore, 0));
+  check(true, 'a height above the limit brings the warning');
+  await save(page, 'warning.png');
+  await page.key('Enter');
+  await until('the warning to close', 5000, async () => sameColour(await pixel(page, warningAt), faceBefore, 0));
+  await page.click(...inMain(places.background));
+  await sleep(200);
+  const after = await page.screenshot(fieldRect);
+  check(before.equals(after), 'the field shows the accepted height again');
+
+  // The report with the first tab's results, then "Печать ..." as a download.
+  await page.click(...inMain(places.resultsMenu));
+  await sleep(300);
+  await page.click(...inMain(places.showResultsItem));
+  await sleep(500);
+  await page.click(...inDialog(resultsChoice, resultsChoice.firstBox));
+  await sleep(200);
+  await page.click(...inDialog(resultsChoice, resultsChoice.show));
+  await sleep(500);
+  await page.click(...inMain(places.fileMenu));
+  await sleep(300);
+  await page.click(...inMain(places.printItem));
+  let pdf;
+  await until('the PDF download', 20000, async () => {
+    pdf = fs.readdirSync(downloads).find(f => f.endsWith('.pdf'));
+    return pdf !== undefined;
+  });
+  const text = execFileSync('pdftotext', ['-layout', path.join(downloads, pdf), '-']).toString();
+  const firstLine = text.split('\n').find(l => l.trim() !== '') || '';
+  console.log(`     ${pdf}: first line "${firstLine.trim()}"`);
+  check(/2800 мм/.test(text), 'the report holds the typed height, 2800 мм');
+  check(text.includes(expectedFirstLine), `"Печать ..." yields a PDF that holds the report's first line`);
+  check(await running(), 'the program still runs');
+  await page.send('Page.close');
+}
+
+// Fresh browsers, one page load each: the median time to the main window.
+async function bench(runs) {
+  const times = [];
+  for (let i = 0; i < runs; i++) {
+    const browser = await launch(pageWidth, pageHeight);
+    try {
+      const page = await browser.newPage(pageWidth, pageHeight);
+      times.push(await openPage(page));
+    } finally {
+      await browser.close();
+    }
+  }
+  times.sort((a, b) => a - b);
+  const median = runs % 2 ? times[(runs - 1) / 2] : (times[runs / 2 - 1] + times[runs / 2]) / 2;
+  console.log(`main window on the page after navigation (loopback, ${runs} fresh browsers): `
+              + `median ${median.toFixed(0)} ms, range ${times[0].toFixed(0)}-${times[runs - 1].toFixed(0)} ms`);
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
+  if (mode === 'bench') {
+    const server = await serve(buildDir, Number(port));
+    try {
+      await bench(Number(process.argv[6] || 7));
+    } finally {
+      server.close();
+    }
+    return;
+  }
   const server = await serve(buildDir, Number(port));
   const browser = await launch(pageWidth, pageHeight);
   try {
     if (mode === 'tables')
       await tables(browser);
     else if (mode === 'page' || mode === 'shots')
-      await require('./page-test.js').run(browser, base, outDir, mode, check);
+      await pageTest(browser);
     else
       throw new Error('unknown mode ' + mode);
   } finally {
