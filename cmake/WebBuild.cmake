@@ -22,8 +22,10 @@ configure_file(${CMAKE_SOURCE_DIR}/resources/icon.svg ${CMAKE_BINARY_DIR}/icon.s
 configure_file(${CMAKE_SOURCE_DIR}/resources/icon128.png ${CMAKE_BINARY_DIR}/icon128.png COPYONLY)
 
 # The number and model test tables, run in the browser by web/browser-test.js.
+# Linked without the program's size pass, which only takes time here.
 foreach(name tst_numtext tst_comproc tst_arvutused)
   qt_add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/${name}.cpp)
   target_link_libraries(${name} PRIVATE qubra qubra_resources Qt6::Test)
+  target_link_options(${name} PRIVATE -O0)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/web/tests.html ${CMAKE_BINARY_DIR}/tests.html COPYONLY)
