@@ -7,18 +7,60 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QMainWindow>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <emscripten.h>
 
+namespace {
+
+// The page is the program's screen. Qt shows a main window there full-screen,
+// which pins the fixed-size window to the page's top-left corner without its
+// title bar, and the page's size is not known yet when the window places
+// itself. So the main window is shown as a normal window, centred, frame and
+// all, when it is first shown, and again whenever the page changes size.
+class CentreMainWindow : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QMainWindow *>(watched);
+        if (event->type() == QEvent::Show && window && window->isWindow()) {
+            qApp->removeEventFilter(this);
+            window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+            Centre(window);
+            if (QScreen *screen = window->screen())
+                connect(screen, &QScreen::availableGeometryChanged, window, [window] { Centre(window); });
+        }
+        return false;
+    }
+
+private:
+    static void Centre(QWidget *window)
+    {
+        if (QScreen *screen = window->screen()) {
+            const QSize frame = window->frameGeometry().size();
+            const QPoint topLeft = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+            window->move(topLeft.x() < 0 ? 0 : topLeft.x(), topLeft.y() < 0 ? 0 : topLeft.y());
+        }
+    }
+};
+
+} // namespace
+
 void WebPlatform::Prepare()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    for (const char *face : {"Regular", "Bold", "Italic", "BoldItalic"})
+    for (const char *face : {"Regular", "Bold"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+    qApp->installEventFilter(new CentreMainWindow(qApp));
 }
 
 int WebPlatform::OpenModal(QDialog *dialog)

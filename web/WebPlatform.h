@@ -10,7 +10,8 @@ class QPrinter;
 namespace WebPlatform {
 // Start-up, before anything reads the locale or the fonts: the Russian locale
 // (the comma as decimal separator) and the Liberation fonts from the resources,
-// which stand in for the designs' Windows fonts as on Linux.
+// which stand in for the designs' Windows fonts as on Linux; the main window
+// centred on the page.
 void Prepare();
 
 // Shows the dialog application-modal, as exec() would, and returns at once:

@@ -49,18 +49,23 @@ const places = {
   signs: { LhLabel6: [378, 354], KTingLabel1: [638, 463], KTingLabel2: [638, 500], KTingLabel3: [638, 538] },
   signSize: [11, 20],
   fileMenu: [24, 9], printItem: [60, 31], resultsMenu: [192, 9], showResultsItem: [220, 31],
-  background: [20, 300], // plain window face left of the tab pages
+  background: [400, 650], // plain window face below the tab pages
 };
 // Dialogs are centred over the main window; places in their client areas.
-const aboutBox = { width: 303, height: 254, ok: [150, 236], face: [20, 120] };
+const aboutBox = { width: 303, height: 254, ok: [150, 236] };
 const resultsChoice = { width: 439, height: 114, firstBox: [16, 29], show: [157, 96] };
-// The window title bar the browser platform draws above a client area.
-const titleBar = 0;
+// The frame the browser platform draws around a window's client area: a
+// border of 4 pixels and, above, a title bar of 18.
+const frame = { left: 4, top: 26, right: 4, bottom: 4 };
+const windowFace = [239, 239, 239];
+const titleBlue = [48, 140, 198];
 // The report's first line with no project title given.
 const expectedFirstLine = 'ДАННЫЕ РАСЧЕТА "Без названия"';
 
 function mainOrigin() {
-  return [Math.round((pageWidth - mainSize.width) / 2), Math.round((pageHeight - mainSize.height) / 2) + titleBar];
+  const frameWidth = mainSize.width + frame.left + frame.right;
+  const frameHeight = mainSize.height + frame.top + frame.bottom;
+  return [Math.floor((pageWidth - frameWidth) / 2) + frame.left, Math.floor((pageHeight - frameHeight) / 2) + frame.top];
 }
 function inMain([x, y]) {
   const [ox, oy] = mainOrigin();
@@ -68,12 +73,11 @@ function inMain([x, y]) {
 }
 function inDialog(dialog, [x, y]) {
   const [ox, oy] = mainOrigin();
-  return [ox + Math.round((mainSize.width - dialog.width) / 2) + x,
-          oy + Math.round((mainSize.height - dialog.height) / 2) + y];
+  return [ox + Math.floor((mainSize.width - dialog.width) / 2) + x,
+          oy + Math.floor((mainSize.height - dialog.height) / 2) + y];
 }
 
 const sameColour = (a, b, tolerance = 8) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
-const pageBackground = [0x2b, 0x3a, 0x4e];
 
 async function pixel(page, [x, y]) {
   return decodePng(await page.screenshot({ x, y, width: 1, height: 1 })).at(0, 0);
@@ -111,7 +115,7 @@ async function openPage(page) {
     const asked = Date.now();
     const colour = await pixel(page, inMain(places.background));
     seen = (asked + Date.now()) / 2;
-    return !sameColour(colour, pageBackground, 2);
+    return sameColour(colour, windowFace, 2);
   });
   return seen - origin;
 }
@@ -137,22 +141,22 @@ async function pageTest(browser) {
   check(await running(), 'the program runs: no exit, no abort');
 
   // The about box comes first, over the centred main window.
-  const okButton = inDialog(aboutBox, aboutBox.ok);
-  await until('the about box', 20000, async () => !sameColour(await pixel(page, inDialog(aboutBox, aboutBox.face)),
-                                                           await pixel(page, inMain(places.background)), 2));
+  const aboutTitle = inDialog(aboutBox, [aboutBox.width / 2, -frame.top / 2]);
+  const isTitleBar = async at => sameColour(await pixel(page, at), titleBlue, 12);
+  await until('the about box', 20000, () => isTitleBar(aboutTitle));
   await sleep(300);
   if (mode === 'shots')
     await save(page, 'start.png');
-  const faceUnderBox = inDialog(aboutBox, aboutBox.face);
-  const boxFace = await pixel(page, faceUnderBox);
-  await page.click(...okButton);
-  await until('the about box to close', 5000, async () => !sameColour(await pixel(page, faceUnderBox), boxFace, 0));
+  await page.click(...inDialog(aboutBox, aboutBox.ok));
+  await until('the about box to close', 5000, async () => !(await isTitleBar(aboutTitle)));
   check(true, 'the about box closes on its OK button');
 
   // A height typed into the field is taken when the focus leaves it.
-  await page.click(...inMain(places.hEdit));
-  await page.key('a', 2); // Ctrl+A
-  await page.type('2800');
+  // A double click selects the number; each change is checked at once, and
+  // typing over the selection never leaves the field empty.
+  await page.click(...inMain(places.hEdit), 2);
+  await sleep(300);
+  await page.type('3800');
   await page.key('Tab');
   await sleep(200);
 
@@ -168,25 +172,25 @@ async function pageTest(browser) {
     return;
   }
 
-  // A height above the limit is refused with the warning, and the accepted text
-  // comes back.
+  // A keystroke that takes the height above its limit is refused with the
+  // warning, and the accepted text comes back.
   const field = inMain(places.hEdit);
   const fieldRect = { x: field[0] - 25, y: field[1] - 9, width: 50, height: 18 };
   await page.click(...inMain(places.background));
   const before = await page.screenshot(fieldRect);
-  await page.click(...field);
-  await page.key('End');
-  await page.type('0');
+  await page.click(field[0] + 20, field[1]); // the caret after the last digit
+  await sleep(300);
   const warningAt = inMain([mainSize.width / 2, mainSize.height / 2]);
   const faceBefore = await pixel(page, warningAt);
-  await page.key('Tab');
+  await page.type('0');
   await until('the warning', 5000, async () => !sameColour(await pixel(page, warningAt), faceBefore, 0));
-  check(true, 'a height above the limit brings the warning');
+  check(true, 'a keystroke past the height limit brings the warning');
   await save(page, 'warning.png');
   await page.key('Enter');
   await until('the warning to close', 5000, async () => sameColour(await pixel(page, warningAt), faceBefore, 0));
-  await page.click(...inMain(places.background));
-  await sleep(200);
+  // The focus leaves the field as before: to the calculate button.
+  await page.click(...inMain(places.calculate));
+  await sleep(500);
   const after = await page.screenshot(fieldRect);
   check(before.equals(after), 'the field shows the accepted height again');
 
@@ -210,7 +214,7 @@ async function pageTest(browser) {
   const text = execFileSync('pdftotext', ['-layout', path.join(downloads, pdf), '-']).toString();
   const firstLine = text.split('\n').find(l => l.trim() !== '') || '';
   console.log(`     ${pdf}: first line "${firstLine.trim()}"`);
-  check(/2800 мм/.test(text), 'the report holds the typed height, 2800 мм');
+  check(/3800 мм/.test(text), 'the report holds the typed height, 3800 мм');
   check(text.includes(expectedFirstLine), `"Печать ..." yields a PDF that holds the report's first line`);
   check(await running(), 'the program still runs');
   await page.send('Page.close');
@@ -218,20 +222,26 @@ async function pageTest(browser) {
 
 // Fresh browsers, one page load each: the median time to the main window.
 async function bench(runs) {
-  const times = [];
+  const times = [], running = [];
   for (let i = 0; i < runs; i++) {
     const browser = await launch(pageWidth, pageHeight);
     try {
       const page = await browser.newPage(pageWidth, pageHeight);
       times.push(await openPage(page));
+      const steps = await page.evaluate('window.qubraSteps');
+      running.push((steps.find(([step]) => step === 'Running') || [0, NaN])[1]);
     } finally {
       await browser.close();
     }
   }
+  const median = list => {
+    const v = [...list].sort((a, b) => a - b);
+    return v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
+  };
   times.sort((a, b) => a - b);
-  const median = runs % 2 ? times[(runs - 1) / 2] : (times[runs / 2 - 1] + times[runs / 2]) / 2;
   console.log(`main window on the page after navigation (loopback, ${runs} fresh browsers): `
-              + `median ${median.toFixed(0)} ms, range ${times[0].toFixed(0)}-${times[runs - 1].toFixed(0)} ms`);
+              + `median ${median(times).toFixed(0)} ms, range ${times[0].toFixed(0)}-${times[runs - 1].toFixed(0)} ms; `
+              + `of that, download and compilation until the program starts: median ${median(running).toFixed(0)} ms`);
 }
 
 async function main() {
@@ -251,7 +261,15 @@ async function main() {
     if (mode === 'tables')
       await tables(browser);
     else if (mode === 'page' || mode === 'shots')
-      await pageTest(browser);
+      await pageTest(browser).catch(async error => {
+        // The page as it stood when the step failed.
+        for (const target of (await browser.send('Target.getTargets')).targetInfos)
+          if (target.type === 'page' && target.url.startsWith(base))
+            fs.writeFileSync(path.join(outDir, 'failed.png'), Buffer.from((await browser.send(
+              'Target.attachToTarget', { targetId: target.targetId, flatten: true }).then(({ sessionId }) =>
+              browser.send('Page.captureScreenshot', { format: 'png' }, sessionId))).data, 'base64'));
+        throw error;
+      });
     else
       throw new Error('unknown mode ' + mode);
   } finally {

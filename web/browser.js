@@ -126,11 +126,13 @@ class Page {
     throw new Error(`timed out waiting for ${what || expression}`);
   }
 
-  async click(x, y) {
-    const at = { x, y, button: 'left', clickCount: 1 };
+  async click(x, y, clicks = 1) {
     await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
-    await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...at });
-    await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
+    for (let clickCount = 1; clickCount <= clicks; clickCount++) {
+      const at = { x, y, button: 'left', clickCount };
+      await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...at });
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
+    }
   }
 
   // A named key (Tab, Enter, End, Backspace, Escape) or one character.
@@ -149,13 +151,17 @@ class Page {
       event = { key: name, code: isDigit ? 'Digit' + name : 'Key' + upper,
                 windowsVirtualKeyCode: upper.charCodeAt(0), text: modifiers ? undefined : name };
     }
+    event.nativeVirtualKeyCode = event.windowsVirtualKeyCode;
     await this.send('Input.dispatchKeyEvent', { type: event.text ? 'keyDown' : 'rawKeyDown', modifiers, ...event });
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', modifiers, ...event, text: undefined });
   }
 
+  // One key at a time, each handled before the next, as a user types.
   async type(text) {
-    for (const ch of text)
+    for (const ch of text) {
       await this.key(ch);
+      await sleep(60);
+    }
   }
 
   async screenshot(clip) {
