@@ -93,7 +93,7 @@ step_qt() {
   nice -n 19 cmake --build "$qtbuild" -j"$jobs" > "$cache/qt-build.log" 2>&1 || { tail -n 40 "$cache/qt-build.log"; exit 1; }
   cmake --install "$qtbuild" > "$cache/qt-install.log" 2>&1 || { tail -n 40 "$cache/qt-install.log"; exit 1; }
   touch "$qt/.qubra-built"
-  # rm -rf "$qtbuild"  (kept while the wasm build is being tuned)
+  rm -rf "$qtbuild"
   log "Qt for wasm: built in $(( $(seconds) - start )) s into $qt ($(du -sh "$qt" | cut -f1))"
 }
 
