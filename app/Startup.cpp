@@ -14,8 +14,15 @@
 #include <QFontDatabase>
 #include <QIcon>
 
+#ifdef Q_OS_WASM
+#include "web/WebPlatform.h"
+#endif
+
 void InitApplication(QApplication &app)
 {
+#ifdef Q_OS_WASM
+    WebPlatform::Prepare();
+#endif
     ComProc::InitDecimalChars();
     // The program's title (task bar, message boxes). It is set as the application
     // name, not the display name, which Qt would append to every window caption.

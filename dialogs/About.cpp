@@ -63,7 +63,9 @@ QString TAboutBox::MemoryText(quint64 bytes)
 
 quint64 TAboutBox::InstalledMemoryBytes()
 {
-#if defined(Q_OS_WIN)
+#if defined(Q_OS_WASM)
+    return WebPlatform::DeviceMemoryBytes();
+#elif defined(Q_OS_WIN)
     MEMORYSTATUSEX status;
     status.dwLength = sizeof status;
     if (GlobalMemoryStatusEx(&status))
@@ -97,5 +99,11 @@ void TAboutBox::ShowPhysMem()
 
 QString TAboutBox::GetPhysMemText()
 {
+#ifdef Q_OS_WASM
+    // Some browsers keep the device's memory to themselves.
+    const quint64 bytes = InstalledMemoryBytes();
+    return bytes ? MemoryText(bytes) : QStringLiteral("неизвестна");
+#else
     return MemoryText(InstalledMemoryBytes());
+#endif
 }

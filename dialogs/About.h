@@ -3,6 +3,10 @@
 #include <QDialog>
 #include <QtGlobal>
 
+#ifdef Q_OS_WASM
+#include "web/WebPlatform.h"
+#endif
+
 namespace Ui {
 class AboutBox;
 }
@@ -21,6 +25,11 @@ public:
     static QString MemoryText(quint64 bytes);
     // Total installed physical memory as the operating system reports it.
     static quint64 InstalledMemoryBytes();
+
+#ifdef Q_OS_WASM
+    // In the browser the box opens modal and exec() returns at once.
+    int exec() override { return WebPlatform::OpenModal(this); }
+#endif
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 std::bitset<256> ComProc::DecimalChars;
@@ -166,7 +167,18 @@ bool ComProc::TextToFloat(const QString &text, double &value)
     if (!expText.empty())
         number += "e" + expText;
     double result = 0.0;
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no floating-point from_chars; its C
+    // library reads correctly rounded too. Its infinity or zero from a mantissa
+    // that is not zero is what from_chars reports as out of range.
+    char *stop = nullptr;
+    result = std::strtod(number.c_str(), &stop);
+    const char *end = stop;
+    const std::errc error =
+        std::isinf(result) || result == 0.0 ? std::errc::result_out_of_range : std::errc();
+#else
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), result);
+#endif
     if (end != number.data() + number.size())
         return false;
     if (error == std::errc::result_out_of_range) {

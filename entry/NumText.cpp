@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -26,9 +27,16 @@ Rounded RoundFixed(double value, int decimals)
     if (decimals < 0)
         decimals = 0;
     char buffer[ExactDecimals + 400];
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no floating-point to_chars; its C
+    // library writes every digit of a fixed text exactly, as to_chars does.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", ExactDecimals, std::fabs(value));
+    const std::string exact(buffer, static_cast<std::size_t>(length));
+#else
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::fixed, ExactDecimals);
     const std::string exact(buffer, result.ptr);
+#endif
     const std::size_t point = exact.find('.');
     std::string intDigits = exact.substr(0, point);
     std::string fraction = point == std::string::npos ? std::string() : exact.substr(point + 1);

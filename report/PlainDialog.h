@@ -4,12 +4,21 @@
 // and Esc does not close the dialog.
 #include <QDialog>
 
+#ifdef Q_OS_WASM
+#include "web/WebPlatform.h"
+#endif
+
 class TPlainDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TPlainDialog(QWidget *parent = nullptr);
+
+#ifdef Q_OS_WASM
+    // In the browser the dialog opens modal and exec() returns at once.
+    int exec() override { return WebPlatform::OpenModal(this); }
+#endif
 
 protected:
     // Run after the form is set up: no push button of the dialog is a default

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, run and test the program.
+# Installs what a fresh Debian 12 machine lacks to build, run and test the program,
+# and the further packages named as arguments (the cross builds' needs).
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2
           xvfb xauth imagemagick poppler-utils desktop-file-utils dpkg-dev
-          lintian appstream)
+          lintian appstream "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -21,7 +21,6 @@ cache=${QUBRA_WIN_CACHE:-$HOME/.cache/qubra-win}
 build=${QUBRA_WIN_BUILD:-build-win}
 jobs=${QUBRA_WIN_JOBS:-2}
 qt_version=6.4.2
-qt_source_version=6.4.2+dfsg-10
 qt=${QUBRA_WIN_QT:-$cache/qt-$qt_version-mingw64}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 export WINEPREFIX=${WINEPREFIX:-$cache/wineprefix}
@@ -62,19 +61,7 @@ step_setup() {
 # that the Windows platform plugin includes, so Wine's are put in their place.
 fetch_qt_source() {
   local src=$cache/src
-  mkdir -p "$src"
-  if [ ! -d "$src/qtbase" ]; then
-    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $qt_source_version"; then
-      log "adding a deb-src entry for Debian's sources"
-      local suite
-      suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        "$suite" "$suite" | $SUDO tee /etc/apt/sources.list.d/qubra-deb-src.sources >/dev/null
-      $SUDO apt-get update -qq
-    fi
-    (cd "$src" && apt-get source --download-only "qt6-base=$qt_source_version" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
-    (cd "$src" && rm -rf qtbase.tmp && dpkg-source -x "qt6-base_$qt_source_version.dsc" qtbase.tmp >/dev/null && mv qtbase.tmp qtbase)
-  fi
+  bash scripts/qt-source.sh "$src"
   local wintab=$src/qtbase/src/3rdparty/wintab
   if [ ! -f "$wintab/pktdef.h" ]; then
     (cd "$src" && apt-get download libwine-dev 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
