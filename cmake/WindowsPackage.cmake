@@ -41,7 +41,19 @@ foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
   install(FILES ${_qubra_dll} DESTINATION .)
 endforeach()
 
-set(CPACK_GENERATOR NSIS)
+# The portable archive adds a README in Russian for those who unpack it,
+# written as Windows Notepad reads it: UTF-8 with a byte order mark, CRLF line
+# ends. The archive alone takes it (WindowsPackageConfig.cmake).
+set(CPACK_QUBRA_PORTABLE_EXTRA ${CMAKE_BINARY_DIR}/portable)
+file(READ ${CMAKE_SOURCE_DIR}/dist/windows/README.txt _qubra_readme)
+string(CONFIGURE "${_qubra_readme}" _qubra_readme @ONLY)
+string(REPLACE "\n" "\r\n" _qubra_readme "${_qubra_readme}")
+string(ASCII 239 187 191 _qubra_bom)
+file(WRITE ${CPACK_QUBRA_PORTABLE_EXTRA}/README.txt "${_qubra_bom}${_qubra_readme}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/windows/README.txt)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/WindowsPackageConfig.cmake)
 set(CPACK_PACKAGE_VENDOR "QUBRA")
 set(CPACK_PACKAGE_FILE_NAME qubrasein-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY QUBRAsein)
@@ -56,5 +68,7 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME qubrasein.exe)
 set(CPACK_NSIS_MUI_ICON ${QUBRA_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${QUBRA_ICO})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The names above are Russian: the installer must be a Unicode one.
-set(CPACK_NSIS_DEFINES "Unicode true")
+# A 64-bit installer for the 64-bit program: its registry entries and paths
+# are the native ones, it needs no 32-bit side of Windows (nor of Wine, for the
+# checks), and it is a Unicode one, as the Russian names above need.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")

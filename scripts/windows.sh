@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program for 64-bit Windows on this Debian machine and checks it
 # there as far as a Linux host can: cross-compiles with MinGW-w64, runs every
-# QtTest suite under Wine and builds the NSIS installer. On demand only.
+# QtTest suite under Wine, builds the NSIS installer and the portable .zip and
+# starts what each puts on disk. On demand only.
 #
 #   bash scripts/windows.sh [step...]     steps: setup qt build test package smoke
 #                                         (default: these, in this order) and,
@@ -26,6 +27,18 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 export WINEPREFIX=${WINEPREFIX:-$cache/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Every Windows program run here is 64-bit, the installer too. Debian's wine
+# script takes the 32-bit loader whenever wine32 is installed, and that loader
+# cannot start on a kernel without 32-bit support: wine is the 64-bit one here.
+mkdir -p "$cache/bin"
+printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "$@"\n' > "$cache/bin/wine"
+chmod +x "$cache/bin/wine"
+cp "$cache/bin/wine" "$cache/bin/wine-stable"
+export PATH=$cache/bin:$PATH
+# Where the checks unpack the portable archive: a folder name with Cyrillic
+# letters and a space, as on a Russian office machine.
+portable_win='C:\Users\Инженер\Мои программы\QUBRA'
+portable_unix='drive_c/Users/Инженер/Мои программы/QUBRA'
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
@@ -41,19 +54,20 @@ missing_packages() {
 
 step_setup() {
   bash scripts/setup.sh
-  # The installer is a 32-bit program: Wine runs it with the i386 side.
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    $SUDO dpkg --add-architecture i386
-    $SUDO apt-get update -qq
-  fi
   local missing
-  missing=$(missing_packages cmake ninja-build dpkg-dev xz-utils p7zip-full \
-    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine wine32:i386 fonts-wine nsis xvfb xauth xdotool)
+  missing=$(missing_packages cmake ninja-build dpkg-dev xz-utils p7zip-full locales \
+    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-wine nsis xvfb xauth xdotool)
   if [ -n "$missing" ]; then
     log "installing" $missing
     $SUDO apt-get update -qq
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+  fi
+  # Wine takes the Windows locale and the encoding of Linux file names from
+  # this one; without it Cyrillic paths do not reach the program.
+  if ! locale -a | grep -qix 'ru_RU.utf8'; then
+    log "generating the ru_RU.UTF-8 locale"
+    $SUDO localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
   fi
 }
 
@@ -163,28 +177,104 @@ step_test() {
   return $rc
 }
 
-step_package() {
-  log "building the installer"
-  (cd "$build" && cpack -G NSIS >/dev/null)
-  local installer
-  installer=$(ls "$build"/qubrasein-*-win64.exe)
-  log "installer: $installer ($(du -h "$installer" | cut -f1))"
-  7z l "$installer" | sed -n '/^---/,/^---/p'
+# The files a package puts on disk, one path a line, sorted: what the
+# installer installs (less its own plug-ins and the uninstaller it writes),
+# what the archive unpacks (less its README).
+package_files() {
+  case $1 in
+    *.exe) 7z l -ba -slt "$1" | sed -n 's/^Path = //p' | grep -v -e '^\$PLUGINSDIR/' -e '^Uninstall\.exe$' ;;
+    *.zip) 7z l -ba -slt "$1" | awk '/^Path = /{p=substr($0,8)} /^Folder = -/{print p}' | grep -vx 'README.txt' ;;
+  esac | sort
 }
 
-# Installs the package silently into a Wine prefix of its own, starts the
-# installed program (it must still be running after a while, with nothing but
-# the installed files to load from) and uninstalls it again.
-step_smoke() {
+step_package() {
+  local start; start=$(seconds)
+  log "building the installer and the portable archive"
+  (cd "$build" && cpack >/dev/null)
+  local installer zip
+  installer=$(ls "$build"/qubrasein-*-win64.exe)
+  zip=$(ls "$build"/qubrasein-*-win64-portable.zip)
+  log "installer: $installer ($(du -h "$installer" | cut -f1))"
+  log "portable archive: $zip ($(du -h "$zip" | cut -f1))"
+  7z l "$zip" | sed -n '/^---/,/^---/p'
+  # One set of install rules makes both; this catches a rule that one
+  # generator follows and the other does not.
+  if ! diff <(package_files "$installer") <(package_files "$zip") >&2; then
+    echo "the installer and the portable archive hold different files" >&2
+    exit 1
+  fi
+  log "packages built in $(( $(seconds) - start )) s; both hold the same $(package_files "$zip" | wc -l) files"
+}
+
+# A fresh Wine prefix for one check.
+fresh_prefix() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  WINEPREFIX=$1 wineboot --init >/dev/null 2>&1 || true
+  WINEPREFIX=$1 wineserver --wait
+}
+
+# Starts a program in a Wine prefix the way a user does (windows platform,
+# virtual display, Russian locale, nothing on WINEPATH): it must still be
+# running after 30 s, with nothing but its own folder to load from.
+stays_up() {
+  local prefix=$1 exe=$2 what=$3 rc=0
+  log "starting $what under Wine: $exe"
+  LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 WINEPREFIX=$prefix WINEDEBUG=err+module \
+    timeout 30 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    wine "$exe" -platform windows > "$cache/smoke.log" 2>&1 || rc=$?
+  WINEPREFIX=$prefix wineserver --kill || true
+  WINEPREFIX=$prefix wineserver --wait || true
+  # timeout ends a program that is still running with 124: it started and stayed up.
+  if [ "$rc" -ne 124 ]; then
+    echo "$what ended early with code $rc:" >&2
+    cat "$cache/smoke.log" >&2
+    exit 1
+  fi
+  log "$what started and was still running after 30 s"
+}
+
+# The entries under "Programs and Features" (both registry views) that name the program.
+uninstall_entries() {
+  awk '/^\[/ { key = $0 } /^"DisplayName"="QUBRA / && key ~ /\\\\Uninstall\\\\/ { n++ } END { print n + 0 }' \
+    "$1/system.reg"
+}
+
+# Unpacks the portable archive into $portable_win of a prefix.
+unpack_portable() {
+  local zip dir=$1/$portable_unix
+  zip=$(ls "$build"/qubrasein-*-win64-portable.zip)
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  7z x -bd -y -o"$dir" "$zip" >/dev/null
+}
+
+# The installer: installs silently into a Wine prefix of its own, then once
+# more over that copy, as an update does. The second run must remove the first
+# copy before it installs (a value planted under the first copy's entry is
+# gone) and leave one entry under "Programs and Features". Then the installed
+# program starts, and the uninstaller removes it.
+smoke_installer() {
   local installer
   installer=$(ls "$build"/qubrasein-*-win64.exe)
   local prefix=$cache/wineprefix-install
-  rm -rf "$prefix"
-  mkdir -p "$prefix"
+  fresh_prefix "$prefix"
+  local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QUBRAsein'
   log "installing $installer under Wine"
-  WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1 || true
+  WINEPREFIX=$prefix wine "$installer" /S >/dev/null 2>&1
+  WINEPREFIX=$prefix wine reg add "$key" /v QubraFirstCopy /t REG_SZ /d 1 /f >/dev/null 2>&1
+  WINEPREFIX=$prefix wineserver --wait
+  log "installing it once more over the installed copy"
   WINEPREFIX=$prefix wine "$installer" /S >/dev/null 2>&1
   WINEPREFIX=$prefix wineserver --wait
+  if WINEPREFIX=$prefix wine reg query "$key" /v QubraFirstCopy >/dev/null 2>&1; then
+    echo "the second install did not uninstall the first copy" >&2
+    exit 1
+  fi
+  local entries
+  entries=$(uninstall_entries "$prefix")
+  [ "$entries" -eq 1 ] || { echo "$entries entries under Programs and Features, not 1" >&2; exit 1; }
+  log "the second install removed the first copy; one entry under Programs and Features"
   local dir="$prefix/drive_c/Program Files/QUBRAsein"
   local f
   for f in qubrasein.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
@@ -194,34 +284,50 @@ step_smoke() {
   done
   local menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/QUBRA стена"
   [ -f "$menu/QUBRA стена.lnk" ] || { echo "no Start-menu entry in $menu" >&2; ls -R "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu" >&2; exit 1; }
-  log "starting the installed program under Wine (windows platform, virtual display)"
-  local rc=0
-  LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 WINEPREFIX=$prefix WINEDEBUG=err+module \
-    timeout 30 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    wine "$dir/qubrasein.exe" -platform windows > "$cache/smoke.log" 2>&1 || rc=$?
-  WINEPREFIX=$prefix wineserver --kill || true
-  # timeout ends a program that is still running with 124: it started and stayed up.
-  if [ "$rc" -ne 124 ]; then
-    echo "the installed program ended early with code $rc:" >&2
-    cat "$cache/smoke.log" >&2
-    exit 1
-  fi
-  log "the installed program started and was still running after 30 s"
+  stays_up "$prefix" "$dir/qubrasein.exe" "the installed program"
   WINEPREFIX=$prefix wine "$dir/Uninstall.exe" /S "_?=C:\\Program Files\\QUBRAsein" >/dev/null 2>&1
   WINEPREFIX=$prefix wineserver --wait
   [ ! -f "$dir/qubrasein.exe" ] || { echo "the uninstaller left the program behind" >&2; exit 1; }
+  [ "$(uninstall_entries "$prefix")" -eq 0 ] || { echo "the uninstaller left its entry behind" >&2; exit 1; }
   log "the uninstaller removed it"
 }
 
+# The portable archive: unpacked into a fresh prefix under a folder with
+# Cyrillic letters and a space, the program starts from there and writes
+# nothing to the disk or the registry.
+smoke_portable() {
+  local prefix=$cache/wineprefix-portable
+  fresh_prefix "$prefix"
+  unpack_portable "$prefix"
+  local before=$cache/portable-before
+  touch "$before"
+  sleep 1
+  stays_up "$prefix" "$portable_win\\qubrasein.exe" "the unpacked program"
+  local written
+  written=$(find "$prefix/drive_c" -newer "$before" ! -type d)
+  if [ -n "$written" ] || grep -qi qubra "$prefix/user.reg" "$prefix/system.reg"; then
+    echo "the unpacked program wrote files or registry entries:" >&2
+    echo "$written" >&2
+    grep -i qubra "$prefix/user.reg" "$prefix/system.reg" >&2 || true
+    exit 1
+  fi
+  log "it wrote nothing to the disk or the registry"
+}
+
+step_smoke() {
+  local start; start=$(seconds)
+  smoke_installer
+  smoke_portable
+  log "packages checked in $(( $(seconds) - start )) s"
+}
+
 # Screenshots of the main window after a calculation of the first tab, the
-# program running under Wine on a virtual display with Wine's own window frames,
-# at 100 % (96 dpi) and 150 % (144 dpi).
+# program unpacked from the portable archive and running under Wine on a
+# virtual display with Wine's own window frames, at 100 % (96 dpi) and 150 %
+# (144 dpi).
 step_shots() {
   local out=${QUBRA_WIN_SHOTS:-$build/shots}
   mkdir -p "$out"
-  local gcc_dir pthread_dir
-  gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-  pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
   local dpi
   for dpi in 96 144; do
     local prefix=$cache/wineprefix-shots-$dpi
@@ -231,13 +337,13 @@ step_shots() {
     [ -f "$prefix/system.reg" ] || { mkdir -p "$prefix"; wineboot --init >/dev/null 2>&1 || true; }
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     wineserver --wait
+    unpack_portable "$prefix"
     local display=:$(( 90 + dpi % 7 ))
     Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
     local xvfb=$!
     sleep 2
-    WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_dir");$(winpath "$pthread_dir")" \
     DISPLAY=$display LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
-      wine explorer "/desktop=qubra,${width}x${height}" "$(winpath "$build/qubrasein.exe")" -platform windows \
+      wine explorer "/desktop=qubra,${width}x${height}" "$portable_win\\qubrasein.exe" -platform windows \
       >/dev/null 2>&1 &
     sleep 25
     # The about box comes first; Enter closes it. Then the first tab's
