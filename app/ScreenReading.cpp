@@ -8,7 +8,6 @@
 #include <QStyle>
 
 #include <algorithm>
-
 #include <vector>
 
 namespace {
@@ -56,15 +55,22 @@ bool IsTextLabel(const QObject *o)
     return label && label->pixmap().isNull() && !label->text().isEmpty();
 }
 
-// The slot of `base` that `small` is laid over, or -1.
-int SlotOf(const QLabel *base, const QLabel *small)
+// Whether `small` may be a subscript of `base` at all: a smaller sibling a
+// little above or below it, with no run of blanks of its own.
+bool MayBeSubscript(const QLabel *base, const QLabel *small)
 {
     if (base == small || base->parent() != small->parent() || small->width() > base->width())
+        return false;
+    const int dy = small->y() - base->y();
+    return dy >= -6 && dy <= 10 && !small->text().contains(QStringLiteral("  "));
+}
+
+// The place among `places` (those of `base`) that `small` is laid over, or -1.
+int SlotIn(const std::vector<Slot> &places, const QLabel *base, const QLabel *small)
+{
+    if (!MayBeSubscript(base, small))
         return -1;
     const int dy = small->y() - base->y();
-    if (dy < -6 || dy > 10 || small->text().contains(QStringLiteral("  ")))
-        return -1;
-    const std::vector<Slot> places = Places(base);
     for (size_t i = 0; i < places.size(); ++i) {
         if (small->x() < places[i].left || small->x() > places[i].right)
             continue;
@@ -92,29 +98,26 @@ QList<const QLabel *> Siblings(const QLabel *label)
 const QLabel *SubscriptBase(const QLabel *label)
 {
     for (const QLabel *base : Siblings(label))
-        if (SlotOf(base, label) >= 0)
+        if (MayBeSubscript(base, label) && SlotIn(Places(base), base, label) >= 0)
             return base;
     return nullptr;
 }
 
-bool HasSubscripts(const QLabel *label)
+// Whether `value` stands right after `symbol`, a symbol ending in "=" that is
+// no subscript itself.
+bool StandsAfter(const QLabel *value, const QLabel *symbol)
 {
-    for (const QLabel *small : Siblings(label))
-        if (SlotOf(label, small) >= 0)
-            return true;
-    return false;
+    const int gap = value->x() - (symbol->x() + symbol->width());
+    return gap >= -6 && gap <= 6 && qAbs(value->y() - symbol->y()) <= 4
+           && symbol->text().trimmed().endsWith(QLatin1Char('=')) && !SubscriptBase(symbol);
 }
 
-// The symbol label ending in "=" that `value` stands right after, if any.
+// The symbol label that `value` stands right after, if any.
 const QLabel *SymbolBefore(const QLabel *value)
 {
-    for (const QLabel *symbol : Siblings(value)) {
-        if (!symbol->text().trimmed().endsWith(QLatin1Char('=')) || SubscriptBase(symbol))
-            continue;
-        const int gap = value->x() - (symbol->x() + symbol->width());
-        if (gap >= -6 && gap <= 6 && qAbs(value->y() - symbol->y()) <= 4)
+    for (const QLabel *symbol : Siblings(value))
+        if (StandsAfter(value, symbol))
             return symbol;
-    }
     return nullptr;
 }
 
@@ -124,7 +127,7 @@ bool IsPiece(const QLabel *label)
     if (SubscriptBase(label))
         return true;
     for (const QLabel *value : Siblings(label))
-        if (SymbolBefore(value) == label)
+        if (StandsAfter(value, label))
             return true;
     return false;
 }
@@ -238,7 +241,7 @@ QString SymbolText(const QLabel *label)
     const std::vector<Slot> places = Places(label);
     std::vector<QList<const QLabel *>> subscripts(places.size());
     for (const QLabel *small : Siblings(label)) {
-        const int slot = SlotOf(label, small);
+        const int slot = SlotIn(places, label, small);
         if (slot >= 0)
             subscripts[slot] << small;
     }

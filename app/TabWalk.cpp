@@ -1,23 +1,17 @@
 #include "app/TabWalk.h"
 
-#include <QButtonGroup>
 #include <QRadioButton>
 #include <QWidget>
 
 namespace {
 
-// The radio buttons that exclude each other with `button`.
+// The radio buttons that exclude each other with `button`; the program's
+// share a parent, none sits in a button group.
 QList<QRadioButton *> ExclusiveGroup(const QRadioButton *button)
 {
-    QList<QRadioButton *> group;
-    if (QButtonGroup *g = button->group()) {
-        for (QAbstractButton *b : g->buttons())
-            if (auto *r = qobject_cast<QRadioButton *>(b))
-                group << r;
-    } else if (button->autoExclusive() && button->parentWidget()) {
-        group = button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    }
-    return group;
+    if (!button->autoExclusive() || !button->parentWidget())
+        return {};
+    return button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
 }
 
 bool Reachable(const QWidget *w)

@@ -143,6 +143,14 @@ class TestReach : public QObject
         QTest::keyClick(at, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
     }
 
+    // The first tab's report on its tab.
+    void showReport()
+    {
+        f->pressButton("Button1");
+        f->reportCheck("AVKYSKCheckBox")->setChecked(true);
+        TulemusedValikForm->findChild<QPushButton *>("KuvaButton")->click();
+    }
+
     // The stops met from hEdit on, until hEdit comes round again.
     QStringList walk(bool forward)
     {
@@ -158,8 +166,11 @@ class TestReach : public QObject
         return met;
     }
 
+    // Every tab calculated, the corner and free-space options on.
     void calculateAll()
     {
+        f->get<QCheckBox>("CheckBox2")->setChecked(true);
+        f->get<QCheckBox>("CheckBox1")->setChecked(true);
         for (const char *button : {"Button1", "Button2", "Button3"}) {
             f->bringForward(f->widget(button));
             f->pressButton(button);
@@ -228,9 +239,7 @@ private slots:
     // The report tab: the report text after the tab row, then round again.
     void tabWalkOnReport()
     {
-        f->pressButton("Button1");
-        f->reportCheck("AVKYSKCheckBox")->setChecked(true);
-        TulemusedValikForm->findChild<QPushButton *>("KuvaButton")->click();
+        showReport();
         QCOMPARE(f->pages()->currentWidget(), f->page("TulemusedNt"));
         QCOMPARE(walk(true), Top + QStringList{"RichEdit"});
         QCOMPARE(walk(false), QStringList({"RichEdit", "ArvutPageControl", "TKComboBox", "rooEdit", "LEdit"}));
@@ -274,9 +283,7 @@ private slots:
     // Ctrl+C to copy; typing changes nothing and Tab leaves.
     void reportTextByKeyboard()
     {
-        f->pressButton("Button1");
-        f->reportCheck("AVKYSKCheckBox")->setChecked(true);
-        TulemusedValikForm->findChild<QPushButton *>("KuvaButton")->click();
+        showReport();
         auto *report = f->get<QPlainTextEdit>("RichEdit");
         const QString text = report->toPlainText();
         report->setFocus(Qt::TabFocusReason);
@@ -392,8 +399,6 @@ private slots:
     {
         QFETCH(QString, label);
         QFETCH(QString, reading);
-        f->get<QCheckBox>("CheckBox2")->setChecked(true);
-        f->get<QCheckBox>("CheckBox1")->setChecked(true);
         calculateAll();
         QLabel *l = f->label(label);
         QCOMPARE(AccessibleName(l), reading);
@@ -470,8 +475,6 @@ private slots:
             QApplication::setPalette(DarkPalette());
             QCoreApplication::processEvents();
         }
-        f->get<QCheckBox>("CheckBox2")->setChecked(true);
-        f->get<QCheckBox>("CheckBox1")->setChecked(true);
         calculateAll();
         // A failing check and a field marked for review: red and yellow.
         f->retype(f->edit("PvldEdit"), "700");
