@@ -3,7 +3,9 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
+#include "app/Announce.h"
 #include "app/Artwork.h"
+#include "app/ScreenReading.h"
 #include "app/Signs.h"
 #include "app/TabCaptions.h"
 #include "app/TabWalk.h"
@@ -14,6 +16,7 @@
 #include "report/TulemusedValik.h"
 #include "ui_TulemusedValik.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -62,6 +65,7 @@ TMainQUBRAseinForm::TMainQUBRAseinForm(QWidget *parent) : QMainWindow(parent), u
     WireReport();
     SyncPrint();
     KeepColouredTextsReadable();
+    ShowResultFocus(this);
 }
 
 TMainQUBRAseinForm::~TMainQUBRAseinForm()
@@ -115,15 +119,23 @@ void TMainQUBRAseinForm::WireMain()
 QList<QWidget *> TMainQUBRAseinForm::TabStops() const
 {
     // Every page's stops; the pages not on screen are hidden and skipped.
-    return {
-        ui->tComboBox, ui->hEdit, ui->LEdit, ui->rooEdit, ui->TKComboBox, ui->ArvutPageControl,
-        ui->PvldEdit, ui->evlEdit, ui->PydEdit, ui->eyEdit, ui->qtdEdit, ui->Button1,
-        ui->PdEdit, ui->tkjEdit, ui->bkjEdit, ui->altEdit, ui->CheckBox2,
-        ui->qndEdit, ui->tnkEdit, ui->akaEdit, ui->Button2,
-        ui->qdEdit, ui->a1Edit, ui->LtEdit, ui->btEdit, ui->EtEdit, ui->ItEdit, ui->CheckBox1,
-        ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->stEdit, ui->Button3,
-        ui->RichEdit,
-    };
+    return QList<QWidget *>{ui->tComboBox, ui->hEdit, ui->LEdit, ui->rooEdit, ui->TKComboBox, ui->ArvutPageControl,
+                            ui->PvldEdit, ui->evlEdit, ui->PydEdit, ui->eyEdit, ui->qtdEdit, ui->Button1}
+           + StopsOf(KandevResults())
+           + QList<QWidget *>{ui->PdEdit, ui->tkjEdit, ui->bkjEdit, ui->altEdit, ui->CheckBox2,
+                              ui->qndEdit, ui->tnkEdit, ui->akaEdit, ui->Button2}
+           + StopsOf(KoondjResults())
+           + QList<QWidget *>{ui->qdEdit, ui->a1Edit, ui->LtEdit, ui->btEdit, ui->EtEdit, ui->ItEdit,
+                              ui->CheckBox1, ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->stEdit,
+                              ui->Button3}
+           + StopsOf(ToesResults()) + QList<QWidget *>{ui->RichEdit};
+}
+
+void TMainQUBRAseinForm::AnnounceOutcome(const QList<Result> &results)
+{
+    // The readings are worked out only for a screen reader that listens.
+    if (QAccessible::isActive())
+        Announce(focusWidget() ? focusWidget() : this, Outcome(results));
 }
 
 bool TMainQUBRAseinForm::focusNextPrevChild(bool next)
@@ -262,8 +274,11 @@ std::vector<QWidget *> Controls(UiForm *ui, ResultSet set)
 
 void SetVisible(UiForm *ui, ResultSet set, bool on)
 {
-    for (QWidget *control : Controls(ui, set))
+    for (QWidget *control : Controls(ui, set)) {
+        if (on && control->isHidden())
+            RenewForScreenReaders(control);
         control->setVisible(on);
+    }
 }
 
 } // namespace

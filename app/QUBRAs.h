@@ -4,6 +4,8 @@
 // in QUBRAs.cpp (frame, menu, report tab, result visibility) and beside it in
 // QUBRAsPlokk.cpp, QUBRAsFields.cpp, QUBRAsKandev.cpp, QUBRAsKoondj.cpp and
 // QUBRAsToes.cpp, and the report writers in report/Aruanne.cpp.
+#include "app/ResultStops.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -158,9 +160,15 @@ public:
     void PrintReport(class QPrinter *printer);
 
     // The keyboard's way through the window, in order: the top panels, the tab
-    // row, then the stops of the page on screen (its Enter chain, its options
-    // and its calculate button). Tab skips what is hidden or disabled.
+    // row, then the stops of the page on screen (its Enter chain, its options,
+    // its calculate button and its results). Tab skips what is hidden or
+    // disabled.
     QList<QWidget *> TabStops() const;
+
+    // The results of each calculation tab in reading order.
+    QList<Result> KandevResults() const;
+    QList<Result> KoondjResults() const;
+    QList<Result> ToesResults() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -195,6 +203,8 @@ private:
     void SyncPrint();
     // Coloured texts on the theme's own backgrounds stay readable.
     void KeepColouredTextsReadable();
+    // Tells a screen reader what the checks on screen come to.
+    void AnnounceOutcome(const QList<Result> &results);
     // The first tab's calculation with its finiteness check: false (after a
     // warning) when a value to be shown is not a finite number.
     bool CalcKandevChecked();

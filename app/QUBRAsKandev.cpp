@@ -13,6 +13,19 @@
 void TMainQUBRAseinForm::WireKandev()
 {
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    MarkResults(KandevResults(), ui->Button1);
+}
+
+QList<Result> TMainQUBRAseinForm::KandevResults() const
+{
+    // The slenderness, then the sections row by row: moment, eccentricity,
+    // and the axial force against the resistance.
+    return {
+        {ui->LhLabel6, ui->LhLabel3, ui->LhLabel7, ui->LhLabel4},
+        {ui->Msd1Label1}, {ui->eLabel2}, {ui->KTingLabel1, ui->Nsd1Label1, ui->NRd1Label1},
+        {ui->MsdmLabel1}, {ui->eLabel4}, {ui->KTingLabel2, ui->NsdmLabel1, ui->NRdmLabel1},
+        {ui->Msd2Label1}, {ui->eLabel6}, {ui->KTingLabel3, ui->Nsd2Label1, ui->NRd2Label1},
+    };
 }
 
 void TMainQUBRAseinForm::SetlabdaHValues()
@@ -109,4 +122,5 @@ void TMainQUBRAseinForm::Button1Click()
     // itself the display passes the wall but the section stays unavailable.
     if (Arvutused->lambdaH < LambdaLimit)
         SetReportCheckEnabled(ReportSection::Kandev, true);
+    AnnounceOutcome(KandevResults());
 }

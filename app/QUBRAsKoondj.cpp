@@ -24,6 +24,14 @@ double RelativeDistance(const TArvutused *a)
     return 2.0 * a->alt / a->h;
 }
 
+// Whether the load stands at the wall end or far from it: the special-case
+// window then carries the bearing check.
+bool IsSpecialCase(const TArvutused *a)
+{
+    const double x = RelativeDistance(a);
+    return x == 0.0 || x >= 1.0;
+}
+
 // The geometry conditions that make a calculation meaningless, each read from
 // the values stored right now.
 bool TkjTooWide(const TArvutused *a) { return a->tkj > a->t; }
@@ -93,6 +101,18 @@ void TMainQUBRAseinForm::WireKoondj()
 {
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(ui->CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    MarkResults(KoondjResults(), ui->Button2);
+}
+
+QList<Result> TMainQUBRAseinForm::KoondjResults() const
+{
+    // The pressure under the load, then the corner: its tensile stress and,
+    // when that is too high, the tie force to anchor.
+    return {
+        {ui->KTingLabel4, ui->SigmaCLabel2, ui->SigmaAdmLabel2},
+        {ui->KTingLabel5, ui->SigmaTmaxLabel2, ui->ftuLabel2},
+        {ui->NtLabel1},
+    };
 }
 
 void TMainQUBRAseinForm::Button2Click()
@@ -102,8 +122,12 @@ void TMainQUBRAseinForm::Button2Click()
     HideReportTab();
     // Only a calculation that ran leaves results that may go into the report;
     // a refused one has hidden them and reset the fields to review.
-    if (calculated)
+    if (calculated) {
         SetReportCheckEnabled(ReportSection::Koondj, true);
+        // A load at the wall end or far from it is checked in the special-case window.
+        const bool special = IsSpecialCase(Arvutused) && KoondjLisaForm;
+        AnnounceOutcome((special ? KoondjLisaForm->Results() : QList<Result>()) + KoondjResults());
+    }
 }
 
 void TMainQUBRAseinForm::CheckBox2Click()
@@ -123,8 +147,7 @@ void TMainQUBRAseinForm::KoondjKontroll()
 
 void TMainQUBRAseinForm::SetKoondjValues()
 {
-    const double x = RelativeDistance(Arvutused);
-    if (x == 0.0 || x >= 1.0) {
+    if (IsSpecialCase(Arvutused)) {
         // The special-case window carries the check; SetKoondjValues1 fills it.
         KoondjLisaForm->ShowWithoutFocus();
         KoondjPeida1();

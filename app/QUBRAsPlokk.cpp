@@ -3,6 +3,7 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
+#include "app/InputReading.h"
 #include "calc/QubrasArvut.h"
 #include "entry/NumText.h"
 
@@ -48,6 +49,8 @@ void TMainQUBRAseinForm::WirePlokk()
     // selecting an item.
     connect(ui->TKComboBox, qOverload<int>(&QComboBox::activated), this, [this] { TKComboBoxChange(); });
     connect(ui->tComboBox, qOverload<int>(&QComboBox::activated), this, [this] { tComboBoxChange(); });
+    ReadChoicesAloud(ui->TKComboBox);
+    ReadChoicesAloud(ui->tComboBox);
 }
 
 void TMainQUBRAseinForm::TKComboBoxChange()

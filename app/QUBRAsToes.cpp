@@ -90,8 +90,18 @@ TMainQUBRAseinForm::FreeSpace TMainQUBRAseinForm::RunToesKontroll()
     return RunSetToesEfektValues() ? FreeSpace::Calculated : FreeSpace::Failed;
 }
 
+QList<Result> TMainQUBRAseinForm::ToesResults() const
+{
+    // The general case, then the case with free space beside the beam.
+    return {
+        {ui->KTingLabel6, ui->SigmaMaxLabel2, ui->fdLabel3},
+        {ui->KTingLabel7, ui->SigmaMaxLabel4, ui->fdflocLabel1},
+    };
+}
+
 void TMainQUBRAseinForm::WireToes()
 {
+    MarkResults(ToesResults(), ui->Button3);
     connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     // Only the button that becomes selected runs its handler; pressing the
@@ -135,6 +145,7 @@ void TMainQUBRAseinForm::Button3Click()
     // section for the report.
     if (freeSpace == FreeSpace::Calculated)
         SetReportCheckEnabled(ReportSection::Toes, true);
+    AnnounceOutcome(ToesResults());
 }
 
 void TMainQUBRAseinForm::CheckBox1Click()

@@ -1,10 +1,16 @@
 #include "app/ScreenReading.h"
 
+#include "app/Announce.h"
+#include "app/InputReading.h"
+#include "app/ResultStops.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStyle>
 
 #include <algorithm>
@@ -137,6 +143,72 @@ bool IsSign(const QString &text)
     return text == QLatin1String("<") || text == QLatin1String("=") || text == QLatin1String(">");
 }
 
+// On each label of a group read as one: the group, in reading order.
+class ReadingGroup : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReadingGroup(QLabel *member, const QList<QLabel *> &labels) : QObject(member)
+    {
+        for (QLabel *label : labels)
+            members << label;
+    }
+    QList<QPointer<QLabel>> members;
+};
+
+const ReadingGroup *GroupOf(const QLabel *label)
+{
+    return label->findChild<ReadingGroup *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The group's reading, on its last label; null on the others and elsewhere.
+bool ReadsGroup(const QLabel *label, QString *reading)
+{
+    const ReadingGroup *group = GroupOf(label);
+    if (!group || group->members.isEmpty() || group->members.last() != label)
+        return false;
+    QStringList parts;
+    for (const QLabel *member : group->members)
+        if (member)
+            parts << (member->pixmap().isNull() ? LabelReading(member) : member->accessibleName());
+    parts.removeAll(QString());
+    *reading = parts.join(QLatin1Char(' '));
+    return true;
+}
+
+bool InGroupNotLast(const QLabel *label)
+{
+    const ReadingGroup *group = GroupOf(label);
+    return group && !group->members.isEmpty() && group->members.last() != label;
+}
+
+// Speech reads a word by its script: a Latin letter that looks Cyrillic
+// inside a Cyrillic word ("MПa" with a Latin M and a, "cм" with a Latin c) is
+// read as the Cyrillic letter it shows.
+QString SpeakableLetters(const QString &text)
+{
+    static const QString latin = QStringLiteral("ABCEHKMOPTXaceopxy");
+    static const QString cyrillic = QStringLiteral("АВСЕНКМОРТХасеорху");
+    static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    QString out = text;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString w = m.captured();
+        bool hasCyrillic = false;
+        for (const QChar c : w)
+            hasCyrillic = hasCyrillic || c.script() == QChar::Script_Cyrillic;
+        if (!hasCyrillic)
+            continue;
+        for (int i = 0; i < w.size(); ++i) {
+            const int at = int(latin.indexOf(w.at(i)));
+            if (at >= 0)
+                out[int(m.capturedStart()) + i] = cyrillic.at(at);
+        }
+    }
+    return out;
+}
+
 // Every label of the program's windows. What a label is (a sign, a piece of
 // a reading, a value or a caption) is decided anew at each question: the
 // interface is made when the label is, before its neighbours exist, and the
@@ -156,22 +228,27 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const QLabel *l = label();
-        if (t == QAccessible::Name && l->accessibleName().isEmpty())
-            return IsTextLabel(l) && !IsSign(l->text()) ? LabelReading(l) : l->text();
-        if (t == QAccessible::Description && l->accessibleDescription().isEmpty() && IsSign(l->text()))
-            return SignDescription(l->text());
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !l->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        QString reading;
+        if (IsCheck(l))
+            return CheckReading(l);
+        if (ReadsGroup(l, &reading))
+            return reading;
+        return IsTextLabel(l) && !IsSign(l->text()) ? LabelReading(l) : l->text();
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (IsTextLabel(label()) && IsPiece(label()))
+        const QLabel *l = label();
+        if ((IsTextLabel(l) && IsPiece(l)) || IsPartOfCheck(l) || InGroupNotLast(l))
             s.invisible = true;
         return s;
     }
 
-    // A caption names the field it is the buddy of.
+    // A caption names the field it is the buddy of; a result is controlled by
+    // the button that calculates it.
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
@@ -180,57 +257,75 @@ public:
             if (match & QAccessible::Labelled)
                 if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(buddy))
                     list.append({iface, QAccessible::Labelled});
+        if (QWidget *button = CalculatedBy(label()))
+            if (match & QAccessible::Controller)
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button))
+                    list.append({iface, QAccessible::Controller});
         return list;
     }
 };
 
-#if defined(Q_OS_UNIX)
-// A combo box with a name of its own: the name is the caption it is given,
-// the value the item shown. Opening it is its action; the open list is read
-// by Qt as a list of its own.
-class NamedComboBox : public QAccessibleWidget
+
+// A group box is named by its own title only. Qt's interface takes the name
+// of any widget without one of its own from the title of the group box
+// around it first, so a titled box inside another ("Нагрузка" inside
+// "Нагружение стены сосредоточенной силой") and every untitled box were read
+// by the outer title. The title labels what the box holds, as in Qt.
+class GroupAccessible : public QAccessibleWidget
 {
 public:
-    explicit NamedComboBox(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit GroupAccessible(QGroupBox *box) : QAccessibleWidget(box, QAccessible::Grouping) {}
 
-    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    const QGroupBox *box() const { return static_cast<const QGroupBox *>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && !box()->accessibleName().isEmpty())
-            return box()->accessibleName();
         if (t == QAccessible::Name)
-            return box()->currentText();
-        if (t == QAccessible::Value)
-            return box()->currentText();
+            return box()->accessibleName().isEmpty() ? box()->title().trimmed() : box()->accessibleName();
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
     {
-        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action == showMenuAction() || action == pressAction())
-            box()->showPopup();
-        else
-            QAccessibleWidget::doAction(action);
+        auto list = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && !box()->title().isEmpty())
+            for (QObject *child : box()->children())
+                if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
+                    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child))
+                        list.append({iface, QAccessible::Labelled});
+        return list;
     }
 };
-#endif
 
 QAccessibleInterface *ReadingFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QLabel"))
         return new LabelAccessible(static_cast<QLabel *>(object));
-#if defined(Q_OS_UNIX)
-    // The program's boxes are all lists to pick from, each with a name.
-    if (className == QLatin1String("QComboBox"))
-        return new NamedComboBox(static_cast<QComboBox *>(object));
-#endif
-    return nullptr;
+    // The tab widget's page area names nothing: a plain panel.
+    if (className == QLatin1String("QStackedWidget"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    if (className == QLatin1String("QGroupBox"))
+        return new GroupAccessible(static_cast<QGroupBox *>(object));
+    if (QAccessibleInterface *input = InputAccessible(className, object))
+        return input;
+    return AnnouncementAccessible(className, object);
+}
+
+} // namespace
+
+namespace {
+
+// The subscripts laid over each place of the label, in the order of places.
+std::vector<QList<const QLabel *>> SubscriptsIn(const QLabel *label, const std::vector<Slot> &places)
+{
+    std::vector<QList<const QLabel *>> subscripts(places.size());
+    for (const QLabel *small : Siblings(label)) {
+        const int slot = SlotIn(places, label, small);
+        if (slot >= 0)
+            subscripts[slot] << small;
+    }
+    return subscripts;
 }
 
 } // namespace
@@ -239,12 +334,7 @@ QString SymbolText(const QLabel *label)
 {
     const QString text = label->text();
     const std::vector<Slot> places = Places(label);
-    std::vector<QList<const QLabel *>> subscripts(places.size());
-    for (const QLabel *small : Siblings(label)) {
-        const int slot = SlotIn(places, label, small);
-        if (slot >= 0)
-            subscripts[slot] << small;
-    }
+    std::vector<QList<const QLabel *>> subscripts = SubscriptsIn(label, places);
     QString reading;
     int from = 0;
     for (size_t i = 0; i < places.size(); ++i) {
@@ -264,16 +354,35 @@ QString LabelReading(const QLabel *label)
     QString reading = SymbolText(label);
     if (const QLabel *symbol = SymbolBefore(label))
         reading = SymbolText(symbol) + QLatin1Char(' ') + reading;
-    return reading;
+    return SpeakableLetters(reading);
 }
 
-QString SignDescription(const QString &sign)
+QList<const QLabel *> ReadingLabels(const QLabel *label)
 {
-    if (sign == QLatin1String(">"))
-        return QStringLiteral("Условие не выполнено: расчетное значение превышает предельное");
-    if (IsSign(sign))
-        return QStringLiteral("Условие выполнено: расчетное значение не превышает предельного");
-    return QString();
+    QList<const QLabel *> labels{label};
+    if (const QLabel *symbol = SymbolBefore(label))
+        labels << symbol;
+    for (int i = 0, n = int(labels.size()); i < n; ++i)
+        for (const QList<const QLabel *> &place : SubscriptsIn(labels[i], Places(labels[i])))
+            labels << place;
+    return labels;
+}
+
+void ReadTogether(const QList<QLabel *> &labels)
+{
+    for (QLabel *label : labels)
+        new ReadingGroup(label, labels);
+}
+
+void RenewForScreenReaders(QWidget *widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QList<QWidget *> all = widget->findChildren<QWidget *>();
+    all.prepend(widget);
+    for (QWidget *w : all)
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void InstallScreenReading()
@@ -281,3 +390,5 @@ void InstallScreenReading()
     QAccessible::removeFactory(ReadingFactory);
     QAccessible::installFactory(ReadingFactory);
 }
+
+#include "ScreenReading.moc"

@@ -2,6 +2,7 @@
 #include "ui_About.h"
 
 #include "app/Artwork.h"
+#include "app/ScreenReading.h"
 #include "app/Signs.h"
 #include "app/TextContrast.h"
 #include "entry/NumText.h"
@@ -28,6 +29,11 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
     Artwork::Follow(ui->ProgramIcon, QStringLiteral("qubra.png"));
     Artwork::Follow(ui->Logo, QStringLiteral("logo.png"));
     KeepWordMarkReadable();
+    // Screen readers read each line whole: the name with its version, the
+    // partner with its address, the memory with its caption.
+    ReadTogether({ui->ProgramIcon, ui->ProductName, ui->Version});
+    ReadTogether({ui->Label1, ui->Label2, ui->Label3});
+    ReadTogether({ui->PhysMemLabel, ui->PhysMem});
     FormCreate();
 }
 

@@ -15,6 +15,16 @@ TKoondjLisaForm::TKoondjLisaForm(QWidget *parent) : QWidget(parent), ui(new Ui::
                    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(size());
+    MarkResults(Results(), nullptr);
+    ShowResultFocus(this);
+}
+
+QList<Result> TKoondjLisaForm::Results() const
+{
+    return {
+        {ui->KTingLabel8, ui->SigmaCLabel4, ui->fdLabel4},
+        {ui->KTingLabel9, ui->SigmaCLabel6, ui->fdLabel5},
+    };
 }
 
 TKoondjLisaForm::~TKoondjLisaForm()

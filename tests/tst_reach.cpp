@@ -3,10 +3,16 @@
 // on the default palette and on a dark one.
 #include "MainWindowFixture.h"
 
+#include "app/Announce.h"
 #include "app/ScreenReading.h"
 #include "app/TextContrast.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QStackedWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QClipboard>
 #include <QHash>
 #include <QPlainTextEdit>
@@ -37,8 +43,64 @@ QAccessibleInterface *Accessible(QObject *o)
 
 QString AccessibleName(QObject *o) { return Accessible(o)->text(QAccessible::Name); }
 
+// What the program tells screen readers, as the platform's bridge would get
+// it: Qt's accessibility layer is switched on as a screen reader switches it
+// on, and every event is kept here instead of going to the platform.
+struct Heard
+{
+    QAccessible::Event type;
+    QPointer<QObject> object;
+    QString text; // a notification's name, a value change's text
+};
+
+QList<Heard> &HeardEvents()
+{
+    static QList<Heard> events;
+    return events;
+}
+
+void Record(QAccessibleEvent *event)
+{
+    Heard heard{event->type(), event->object(), QString()};
+    if (event->type() == QAccessible::ValueChanged)
+        heard.text = static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+    else if (QAccessibleInterface *iface = event->accessibleInterface())
+        if (iface->role() == QAccessible::Notification)
+            heard.text = iface->text(QAccessible::Name);
+    HeardEvents() << heard;
+}
+
+void ListenAsScreenReader()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QAccessible::installUpdateHandler(Record);
+}
+
+// The texts announced since the events were last cleared: on Windows value
+// changes that carry a text (UI Automation notifications), elsewhere the
+// notification object appearing.
+QStringList Announced()
+{
+    QStringList texts;
+    for (const Heard &h : HeardEvents()) {
+#if defined(Q_OS_WIN)
+        if (h.type == QAccessible::ValueChanged && !h.text.isEmpty())
+            texts << h.text;
+#else
+        if (h.type == QAccessible::ObjectShow && !h.text.isEmpty())
+            texts << h.text;
+#endif
+    }
+    return texts;
+}
+
 // The top panels after the height (the thickness box is a display, disabled).
 const QStringList Top{"LEdit", "rooEdit", "TKComboBox", "ArvutPageControl"};
+
+// The first tab's results in reading order: the slenderness, then per section
+// the moment, the eccentricity and the axial force check.
+const QStringList KandevStops{"LhLabel6",   "Msd1Label1", "eLabel2",    "KTingLabel1", "MsdmLabel1",
+                              "eLabel4",    "KTingLabel2", "Msd2Label1", "eLabel6",     "KTingLabel3"};
 
 // The numeric fields and the two boxes of the main window.
 const QStringList Inputs{
@@ -178,7 +240,12 @@ class TestReach : public QObject
     }
 
 private slots:
-    void init() { f = std::make_unique<MainWindowFixture>(); }
+    void initTestCase() { ListenAsScreenReader(); }
+    void init()
+    {
+        f = std::make_unique<MainWindowFixture>();
+        HeardEvents().clear();
+    }
     void cleanup()
     {
         f.reset();
@@ -195,16 +262,19 @@ private slots:
         QTest::addColumn<QString>("position"); // a beam position to choose, if any
         QTest::addColumn<QStringList>("stops");  // after hEdit, forward
 
+        // The results on screen at start (the design's) follow the button. On
+        // the beam support tab the modulus field's exit handler writes "1,4"
+        // as "1,40" on the way, which withdraws the support results.
         QTest::newRow("vertical capacity")
             << "KandevArvut" << "" << ""
-            << Top + QStringList{"PvldEdit", "evlEdit", "PydEdit", "eyEdit", "qtdEdit", "Button1"};
+            << Top + QStringList{"PvldEdit", "evlEdit", "PydEdit", "eyEdit", "qtdEdit", "Button1"} + KandevStops;
         QTest::newRow("concentrated load")
             << "KoondjArvut" << "" << ""
-            << Top + QStringList{"PdEdit", "tkjEdit", "bkjEdit", "altEdit", "CheckBox2", "Button2"};
+            << Top + QStringList{"PdEdit", "tkjEdit", "bkjEdit", "altEdit", "CheckBox2", "Button2", "KTingLabel4"};
         QTest::newRow("concentrated load and corner")
             << "KoondjArvut" << "CheckBox2" << ""
             << Top + QStringList{"PdEdit", "tkjEdit", "bkjEdit", "altEdit", "CheckBox2", "qndEdit", "tnkEdit",
-                                 "akaEdit", "Button2"};
+                                 "akaEdit", "Button2", "KTingLabel4"};
         QTest::newRow("beam support")
             << "ToesArvut" << "" << ""
             << Top + QStringList{"qdEdit", "a1Edit", "LtEdit", "btEdit", "EtEdit", "ItEdit", "CheckBox1", "Button3"};
@@ -414,7 +484,11 @@ private slots:
         QTest::newRow("subscript loc") << "locLabel1" << true;
         QTest::newRow("symbol before a value") << "SigmaCLabel1" << true;
         QTest::newRow("caption") << "Label5" << false;
-        QTest::newRow("value") << "NRd1Label1" << false;
+        QTest::newRow("value read alone") << "Msd1Label1" << false;
+        QTest::newRow("value of a check") << "Nsd1Label1" << true;
+        QTest::newRow("limit of a check") << "NRd1Label1" << true;
+        QTest::newRow("symbol repeated beside a sign") << "LhLabel4" << true;
+        QTest::newRow("check") << "KTingLabel1" << false;
     }
     void piecesLeftOut()
     {
@@ -423,21 +497,20 @@ private slots:
         QCOMPARE(bool(Accessible(f->label(label))->state().invisible), left);
     }
 
-    // A sign says whether its check holds; the reading follows a new result.
-    void signDescriptions()
+    // A check reads whole on its sign, with what it means, and follows a new
+    // result; its value and limit are not read again on their own.
+    void checkReadings()
     {
         f->pressButton("Button1");
         QLabel *sign = f->label("KTingLabel1");
-        QCOMPARE(sign->text(), QStringLiteral("<"));
-        QCOMPARE(Accessible(sign)->text(QAccessible::Description), SignDescription("<"));
-        QVERIFY(SignDescription("<").startsWith(QStringLiteral("Условие выполнено")));
-        QCOMPARE(SignDescription("="), SignDescription("<"));
+        QCOMPARE(AccessibleName(sign), QStringLiteral("N sd1 = 60,00 кН < N Rd1 = 232,03 кН, условие выполнено"));
+        QVERIFY(Accessible(sign)->text(QAccessible::Description).isEmpty());
 
         f->retype(f->edit("PvldEdit"), "700");
         f->pressButton("Button1");
         QCOMPARE(sign->text(), QStringLiteral(">"));
-        QCOMPARE(Accessible(sign)->text(QAccessible::Description), SignDescription(">"));
-        QVERIFY(SignDescription(">").startsWith(QStringLiteral("Условие не выполнено")));
+        QCOMPARE(AccessibleName(sign),
+                 QStringLiteral("N sd1 = 710,00 кН > N Rd1 = 221,41 кН, условие не выполнено"));
         QCOMPARE(AccessibleName(f->label("Nsd1Label1")), QStringLiteral("N sd1 = 710,00 кН"));
     }
 
@@ -452,6 +525,384 @@ private slots:
             QVERIFY(!seen.contains(what));
             seen.insert(what);
         }
+    }
+
+    // -----------------------------------------------------------------------
+    // Heard: texts whole, outcomes announced, results reached by Tab.
+
+    // A field's text is one run of attributes over all of it: a screen reader
+    // that reads it run by run hears it whole.
+    void fieldTexts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed"); // retyped first, unless empty
+        QTest::newRow("height as designed") << "hEdit" << "";
+        QTest::newRow("height retyped") << "hEdit" << "3100";
+        QTest::newRow("height factor") << "rooEdit" << "";
+        QTest::newRow("load with decimals") << "PvldEdit" << "12,5";
+        QTest::newRow("negative eccentricity") << "evlEdit" << "-15";
+        QTest::newRow("beam inertia") << "ItEdit" << "";
+        QTest::newRow("one character") << "eyEdit" << "7";
+    }
+    void fieldTexts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QLineEdit *e = f->edit(field);
+        if (!typed.isEmpty())
+            f->retype(e, typed);
+        const QString text = e->text();
+        QVERIFY(!text.isEmpty());
+        QAccessibleInterface *iface = Accessible(e);
+        QAccessibleTextInterface *t = iface->textInterface();
+        QVERIFY(t);
+        QCOMPARE(iface->text(QAccessible::Value), text);
+        QCOMPARE(t->characterCount(), int(text.size()));
+        QCOMPARE(t->text(0, t->characterCount()), text);
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            int start = -2, end = -2;
+            t->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(text.size()));
+        }
+        QVERIFY(iface->editableTextInterface());
+    }
+
+    // A box reads its caption as its name and its item as its value (and, on
+    // Linux, as its text, which Orca reads in the box and its flat review).
+    void boxNamesAndValues_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("product"); // chosen first, unless empty
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("product") << "TKComboBox" << "" << "Имя продукта" << "Mestro 250";
+        QTest::newRow("product chosen") << "TKComboBox" << "Halvon 375" << "Имя продукта" << "Halvon 375";
+        QTest::newRow("thickness") << "tComboBox" << "" << "Толщина стены t, мм" << "250";
+        QTest::newRow("thickness by product") << "tComboBox" << "Plavo 75" << "Толщина стены t, мм" << "75";
+    }
+    void boxNamesAndValues()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, product);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        if (!product.isEmpty())
+            f->selectProduct(product);
+        QAccessibleInterface *iface = Accessible(f->widget(box));
+        QCOMPARE(iface->role(), QAccessible::ComboBox);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Value), value);
+#if !defined(Q_OS_WIN)
+        QAccessibleTextInterface *t = iface->textInterface();
+        QVERIFY(t);
+        QCOMPARE(t->text(0, t->characterCount()), value);
+        int start = -2, end = -2;
+        t->attributes(0, &start, &end);
+        QCOMPARE(end - start, int(value.size()));
+#endif
+    }
+
+    // A hint that says no more than the name is not read after it.
+    void hints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("height") << "hEdit" << false;
+        QTest::newRow("length") << "LEdit" << false;
+        QTest::newRow("height factor") << "rooEdit" << false;
+        QTest::newRow("product") << "TKComboBox" << false;
+        QTest::newRow("thickness") << "tComboBox" << false;
+        QTest::newRow("bearing width") << "tkjEdit" << false;
+        QTest::newRow("floor load, a design load") << "PvldEdit" << true;
+        QTest::newRow("floor eccentricity, of the load") << "evlEdit" << true;
+    }
+    void hints()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, read);
+        QWidget *w = f->widget(control);
+        QVERIFY(!w->toolTip().isEmpty());
+        QCOMPARE(Accessible(w)->text(QAccessible::Description), read ? w->toolTip() : QString());
+    }
+
+    // After "РАССЧИТАТЬ" the outcome is announced at once: whether the checks
+    // on screen hold, or which fail with their values. A refused calculation
+    // keeps its warning and announces nothing.
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("steps"); // field=text to retype, or a box to tick
+        QTest::addColumn<QString>("outcome");   // empty: nothing announced
+
+        QTest::newRow("vertical capacity holds") << "Button1" << QStringList() << "Все условия выполнены.";
+        QTest::newRow("vertical capacity, sections fail")
+            << "Button1" << QStringList{"PvldEdit=400"}
+            << "Условие не выполнено: N sd1 = 410,00 кН > N Rd1 = 222,13 кН. "
+               "Условие не выполнено: N sdm = 411,80 кН > N Rdm = 214,59 кН. "
+               "Условие не выполнено: N sd2 = 414,50 кН > N Rd2 = 266,84 кН. "
+               "Остальные условия выполнены.";
+        QTest::newRow("slenderness above the limit")
+            << "Button1" << QStringList{"hEdit=10000"} << "Условие не выполнено: λ h = 40,00 > 27.";
+        QTest::newRow("concentrated load holds") << "Button2" << QStringList() << "Условие выполнено.";
+        QTest::newRow("concentrated load and corner fail")
+            << "Button2" << QStringList{"PdEdit=60", "CheckBox2"}
+            << "Условие не выполнено: σ c = 3,00 МПа > σ adm = 1,78 МПа. "
+               "Условие не выполнено: σ t.max = 0,20 МПа > 0.8 f t.u = 0,17 МПа.";
+        QTest::newRow("load at the wall end, special-case window")
+            << "Button2" << QStringList{"altEdit=0"}
+            << "Условие не выполнено: σ c = 1,50 МПа > f d = 1,16 МПа. "
+               "Условие не выполнено: σ c = 1,50 МПа > 1,25 x f d = 1,45 МПа.";
+        QTest::newRow("concentrated load refused")
+            << "Button2" << QStringList{"bkjEdit=4000", "LEdit=3000"} << "";
+        QTest::newRow("beam support holds with free space")
+            << "Button3" << QStringList{"CheckBox1"} << "Все условия выполнены.";
+        QTest::newRow("beam support fails")
+            << "Button3" << QStringList{"qdEdit=200", "CheckBox1"}
+            << "Условие не выполнено: σ max = 17,31 МПа > f d = 1,16 МПа. "
+               "Условие не выполнено: σ max = 17,31 МПа > f d = f loc = 2,75 МПа.";
+    }
+    void outcomes()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, outcome);
+        for (const QString &step : steps) {
+            const int eq = int(step.indexOf(QLatin1Char('=')));
+            if (eq < 0)
+                f->get<QCheckBox>(step)->setChecked(true);
+            else
+                f->retype(f->edit(step.left(eq)), step.mid(eq + 1));
+        }
+        f->bringForward(f->widget(button));
+        HeardEvents().clear();
+        f->pressButton(button);
+        QCOMPARE(Announced(), outcome.isEmpty() ? QStringList() : QStringList{outcome});
+        QCOMPARE(f->warnings.isEmpty(), !outcome.isEmpty());
+    }
+
+    // The same outcome twice is announced twice: each press is answered.
+    void outcomeRepeated()
+    {
+        f->pressButton("Button1");
+        f->pressButton("Button1");
+        QCOMPARE(Announced(), QStringList({"Все условия выполнены.", "Все условия выполнены."}));
+#if !defined(Q_OS_WIN)
+        // Nothing of the notification is on screen.
+        QWidget *note = AnnouncementOf(f->w);
+        QVERIFY(note);
+        QVERIFY(note->size().isEmpty());
+        QCOMPARE(note->focusPolicy(), Qt::NoFocus);
+#endif
+    }
+
+    // The product box says its new item when the arrow keys change it.
+    void productByKeyboard()
+    {
+        auto *box = f->get<QComboBox>("TKComboBox");
+        box->setFocus(Qt::TabFocusReason);
+        HeardEvents().clear();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentText(), QStringLiteral("Mestro 300"));
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(Announced(), QStringList({"Mestro 300", "Mestro 250"}));
+    }
+
+    // After a calculation Tab walks the results on screen from the button and
+    // then goes round; Shift+Tab walks them back. Hidden results are passed.
+    void resultsByTab_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("steps");    // as in outcomes, before the button
+        QTest::addColumn<QStringList>("after");    // field=text retyped after the button
+        QTest::addColumn<QStringList>("results");  // met by Tab from the button
+        QTest::newRow("vertical capacity") << "Button1" << QStringList() << QStringList() << KandevStops;
+        QTest::newRow("vertical capacity, then an edit")
+            << "Button1" << QStringList() << QStringList{"PvldEdit=60"} << QStringList{"LhLabel6"};
+        QTest::newRow("slenderness above the limit")
+            << "Button1" << QStringList{"hEdit=10000"} << QStringList() << QStringList{"LhLabel6"};
+        QTest::newRow("concentrated load and corner")
+            << "Button2" << QStringList{"CheckBox2"} << QStringList()
+            << QStringList{"KTingLabel4", "KTingLabel5", "NtLabel1"};
+        QTest::newRow("concentrated load, corner holds")
+            << "Button2" << QStringList{"CheckBox2", "qndEdit=10"} << QStringList()
+            << QStringList{"KTingLabel4", "KTingLabel5"};
+        QTest::newRow("load at the wall end")
+            << "Button2" << QStringList{"altEdit=0"} << QStringList() << QStringList();
+        QTest::newRow("beam support with free space")
+            << "Button3" << QStringList{"CheckBox1"} << QStringList() << QStringList{"KTingLabel6", "KTingLabel7"};
+    }
+    void resultsByTab()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, results);
+        auto apply = [this](const QStringList &list) {
+            for (const QString &step : list) {
+                const int eq = int(step.indexOf(QLatin1Char('=')));
+                if (eq < 0)
+                    f->get<QCheckBox>(step)->setChecked(true);
+                else
+                    f->retype(f->edit(step.left(eq)), step.mid(eq + 1));
+            }
+        };
+        apply(steps);
+        QWidget *b = f->widget(button);
+        f->bringForward(b);
+        f->pressButton(button);
+        apply(after);
+        b->setFocus(Qt::TabFocusReason);
+        QStringList met;
+        for (int i = 0; i <= results.size(); ++i) {
+            step(true);
+            met << FocusName(*f);
+        }
+        QCOMPARE(met, results + QStringList{"hEdit"});
+        b->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < results.size(); ++i)
+            step(true);
+        QStringList back;
+        for (int i = 0; i < results.size(); ++i) {
+            step(false);
+            back << FocusName(*f);
+        }
+        std::reverse(results.begin(), results.end());
+        if (!results.isEmpty())
+            QCOMPARE(back, results.mid(1) + QStringList{button});
+    }
+
+    // Each result stop reads whole: a value with its symbol and unit, a check
+    // with its limit and what it means.
+    void resultNames_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slenderness") << "LhLabel6" << "λ h = 12,00 < 27, условие выполнено";
+        QTest::newRow("moment") << "Msd1Label1" << "M sd1 = 0,90 кНм";
+        QTest::newRow("eccentricity") << "eLabel4" << "e m = 13,05 мм";
+        QTest::newRow("axial force") << "KTingLabel3" << "N sd2 = 64,50 кН < N Rd2 = 266,84 кН, условие выполнено";
+        QTest::newRow("pressure under the load") << "KTingLabel4" << "σ c = 1,50 МПа < σ adm = 1,78 МПа, условие выполнено";
+        QTest::newRow("corner") << "KTingLabel5"
+                                << "σ t.max = 0,20 МПа > 0.8 f t.u = 0,17 МПа, условие не выполнено";
+        QTest::newRow("tie force") << "NtLabel1" << "Угол стены должен укрепить к силе напряженности Nt = 15,46 кН";
+        QTest::newRow("support") << "KTingLabel6" << "σ max = 0,87 МПа < f d = 1,16 МПа, условие выполнено";
+        QTest::newRow("support with free space")
+            << "KTingLabel7" << "σ max = 0,87 МПа < f d = f loc = 2,75 МПа, условие выполнено";
+    }
+    void resultNames()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QString, name);
+        calculateAll();
+        QLabel *l = f->label(stop);
+        f->bringForward(l);
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(AccessibleName(l), name);
+        QVERIFY(!Accessible(l)->state().invisible);
+    }
+
+    // The special-case window reads its checks whole too, its Latin-looking
+    // units as the Cyrillic ones they show ("MПa" is read "МПа").
+    void specialCaseNames()
+    {
+        f->retype(f->edit("altEdit"), "0");
+        f->bringForward(f->widget("Button2"));
+        f->pressButton("Button2");
+        QLabel *sign = KoondjLisaForm->findChild<QLabel *>("KTingLabel9");
+        QVERIFY(sign->isVisible());
+        QCOMPARE(AccessibleName(sign), QStringLiteral("σ c = 1,50 МПа > 1,25 x f d = 1,45 МПа, условие не выполнено"));
+        QCOMPARE(sign->focusPolicy(), Qt::TabFocus);
+    }
+
+    // A result with the focus shows a mark around all it reads; the mark goes
+    // with the focus and takes no click.
+    void focusMark()
+    {
+        f->pressButton("Button1");
+        auto mark = [this] { return f->w->findChild<QWidget *>("ResultFocusMark"); };
+        QVERIFY(mark());
+        QVERIFY(!mark()->isVisible());
+        f->widget("Button1")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i)
+            step(true);
+        QCOMPARE(FocusName(*f), QStringLiteral("KTingLabel1"));
+        QVERIFY(mark()->isVisible());
+        QVERIFY(mark()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const QRect area = mark()->geometry();
+        for (const char *part : {"Nsd1Label1", "sd1Label2", "KTingLabel1", "NRd1Label1", "Rd1Label1"}) {
+            QLabel *l = f->label(part);
+            QVERIFY2(area.contains(QRect(l->mapTo(f->w, QPoint(0, 0)), l->size())), part);
+        }
+        QVERIFY(!area.contains(f->label("eLabel2")->mapTo(f->w, QPoint(0, 0))));
+        step(true);
+        QCOMPARE(FocusName(*f), QStringLiteral("MsdmLabel1"));
+        QVERIFY(mark()->isVisible());
+        QVERIFY(mark()->geometry().contains(QRect(f->label("MsdmLabel1")->mapTo(f->w, QPoint(0, 0)),
+                                                  f->label("MsdmLabel1")->size())));
+        f->edit("hEdit")->setFocus(Qt::TabFocusReason);
+        QVERIFY(!mark()->isVisible());
+    }
+
+    // A panel shown again is a new object to screen readers, so that none
+    // keeps the hidden state it read; hidden, it and its labels read as such.
+    void resultsShownAgainAreNew()
+    {
+        f->pressButton("Button1");
+        QWidget *panel = f->widget("ArvSGroupBox");
+        QLabel *label = f->label("Msd1Label1");
+        const QAccessible::Id panelBefore = QAccessible::uniqueId(Accessible(panel));
+        const QAccessible::Id labelBefore = QAccessible::uniqueId(Accessible(label));
+        f->retype(f->edit("PvldEdit"), "60");
+        QVERIFY(Accessible(panel)->state().invisible);
+        QVERIFY(Accessible(label)->state().invisible);
+        f->pressButton("Button1");
+        QVERIFY(QAccessible::uniqueId(Accessible(panel)) != panelBefore);
+        QVERIFY(QAccessible::uniqueId(Accessible(label)) != labelBefore);
+        QVERIFY(!Accessible(panel)->state().invisible);
+        QVERIFY(!Accessible(label)->state().invisible);
+        QCOMPARE(AccessibleName(label), QStringLiteral("M sd1 = 1,10 кНм"));
+    }
+
+    // Panels are named by their own titles; the page area and untitled boxes
+    // name nothing.
+    void panelNames_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("titled") << "KKJGroupBox" << "Нагружение стены сосредоточенной силой";
+        QTest::newRow("titled inside a titled one") << "KoormusGroupBox1" << "Нагрузка";
+        QTest::newRow("untitled inside a titled one") << "KTingGroupBox2" << "";
+        QTest::newRow("untitled page box") << "KVGroupBox" << "";
+    }
+    void panelNames()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, name);
+        QCOMPARE(AccessibleName(f->widget(panel)), name);
+        auto *area = f->pages()->findChild<QStackedWidget *>();
+        QVERIFY(area);
+        QCOMPARE(Accessible(area)->role(), QAccessible::Pane);
+        QVERIFY(AccessibleName(area).isEmpty());
+    }
+
+    // The about box reads line by line, each whole: the memory with its value.
+    void aboutBoxReadings()
+    {
+        AboutBox->show();
+        auto about = [](const char *name) { return AboutBox->findChild<QLabel *>(name); };
+        QCOMPARE(AccessibleName(about("Version")), QStringLiteral("QUBRA стена Версия 1.0.1"));
+        QCOMPARE(AccessibleName(about("Label3")),
+                 QStringLiteral("Программа начата в сотрудничестве с: Группа «Ячеистый блок» www.yablok.example"));
+        const QString memory = about("PhysMem")->text();
+        QVERIFY(!memory.isEmpty());
+        QCOMPARE(AccessibleName(about("PhysMem")), QStringLiteral("Используемая памяать Windows: ") + memory);
+        for (const char *piece : {"ProgramIcon", "ProductName", "Label1", "Label2", "PhysMemLabel"})
+            QVERIFY2(Accessible(about(piece))->state().invisible, piece);
+        for (const char *line : {"Version", "Copyright", "Label3", "PhysMem"})
+            QVERIFY2(!Accessible(about(line))->state().invisible, line);
+        AboutBox->hide();
     }
 
     // -----------------------------------------------------------------------

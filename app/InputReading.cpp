@@ -1,0 +1,292 @@
+#include "app/InputReading.h"
+
+#include "app/Announce.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace {
+
+// The words of a text, lower case, without signs and blanks.
+QStringList Words(const QString &text)
+{
+    static const QRegularExpression nonWord(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption);
+    return text.toLower().split(nonWord, Qt::SkipEmptyParts);
+}
+
+QString Description(const QWidget *w, const QString &name)
+{
+    if (!w->accessibleDescription().isEmpty())
+        return w->accessibleDescription();
+    return HintBeyondName(name, w->toolTip());
+}
+
+// Where a character of a one-line text is drawn: the text starts at the
+// area's left (or ends at its right), centred in its height; in screen
+// coordinates, as screen readers ask.
+QRect CharacterRect(const QWidget *w, const QRect &area, Qt::Alignment align, const QString &all, int offset)
+{
+    if (offset < 0 || offset >= all.size())
+        return QRect();
+    const QFontMetrics fm = w->fontMetrics();
+    const int left = (QStyle::visualAlignment(w->layoutDirection(), align) & Qt::AlignRight)
+                         ? area.right() - 1 - fm.horizontalAdvance(all)
+                         : area.left() + 2;
+    const QRect r(left + fm.horizontalAdvance(all.left(offset)), area.top() + (area.height() - fm.height()) / 2,
+                  fm.horizontalAdvance(all.mid(offset, 1)), fm.height());
+    return QRect(w->mapToGlobal(r.topLeft()), r.size());
+}
+
+// A text read as a whole: one run of (no) attributes over all of it, no
+// selection and the caret at its start, unless a subclass says otherwise.
+class WholeText : public QAccessibleTextInterface
+{
+public:
+    virtual QString wholeText() const = 0;
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return QString();
+        return wholeText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(wholeText().size()); }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        *startOffset = 0;
+        *endOffset = count;
+        return QString();
+    }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+};
+
+// A line edit: its text, caret and selection, editable as the user edits it.
+class FieldAccessible : public QAccessibleWidget, public WholeText, public QAccessibleEditableTextInterface
+{
+public:
+    explicit FieldAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return wholeText();
+        if (t == QAccessible::Description)
+            return Description(edit(), text(QAccessible::Name));
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value)
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    // The program's fields show their text as it is.
+    QString wholeText() const override { return edit()->text(); }
+    using WholeText::text;
+
+    void selection(int index, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+    // Where a character is drawn, from the text's start at the field's left
+    // (the program's fields are short and never scroll).
+    QRect characterRect(int offset) const override
+    {
+        const QLineEdit *e = edit();
+        return CharacterRect(e, e->contentsRect().marginsRemoved(e->textMargins()), e->alignment(), wholeText(),
+                             offset);
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        edit()->setText(edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+};
+
+#if !defined(Q_OS_WIN)
+// A combo box with a name of its own: the name is the caption it is given,
+// the value and the text the item shown. Opening it is its action; the open
+// list is read by Qt as a list of its own. On Windows Qt's own interface reads
+// the caption as the name and the item as the value already.
+class ChoiceAccessible : public QAccessibleWidget, public WholeText
+{
+public:
+    explicit ChoiceAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString caption = box()->accessibleName();
+        if (t == QAccessible::Name)
+            return caption.isEmpty() ? box()->currentText() : caption;
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        if (t == QAccessible::Description)
+            return Description(box(), caption);
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view() && box()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+
+    QString wholeText() const override { return box()->currentText(); }
+    using WholeText::text;
+
+    // The item is drawn in the box's field, left of its arrow.
+    QRect characterRect(int offset) const override
+    {
+        const QComboBox *b = box();
+        QStyleOptionComboBox option;
+        option.initFrom(b);
+        option.frame = b->hasFrame();
+        option.currentText = b->currentText();
+        const QRect field = b->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, b);
+        return CharacterRect(b, field, Qt::AlignLeft, wholeText(), offset);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+#endif
+
+} // namespace
+
+QString HintBeyondName(const QString &name, const QString &hint)
+{
+    const QString joined = Words(name).join(QString());
+    const QStringList words = Words(hint);
+    for (const QString &word : words)
+        if (!joined.contains(word))
+            return hint;
+    return QString();
+}
+
+QAccessibleInterface *InputAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QLineEdit"))
+        return new FieldAccessible(static_cast<QLineEdit *>(object));
+#if !defined(Q_OS_WIN)
+    // The program's boxes are all lists to pick from, each with a name.
+    if (className == QLatin1String("QComboBox"))
+        return new ChoiceAccessible(static_cast<QComboBox *>(object));
+#endif
+    return nullptr;
+}
+
+void ReadChoicesAloud(QComboBox *box)
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(box);
+#else
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+        const bool listOpen = box->view() && box->view()->isVisible();
+        if (box->hasFocus() && !listOpen && QAccessible::isActive())
+            Announce(box, box->currentText());
+    });
+#endif
+}
