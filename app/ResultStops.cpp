@@ -12,17 +12,26 @@
 
 namespace {
 
-// What a result stop reads with: for a check its value and its limit, for a
-// value nothing more.
-class ResultStop : public QObject
+// The keyboard's hold on a result: an empty widget over the result's label,
+// the label's focus proxy, which takes the focus from Tab for it. The label
+// itself never takes the focus: a focused label would draw its text through
+// a text document from then on. The key knows what the result reads with:
+// for a check its value and its limit, for a value nothing more.
+class ResultKey : public QWidget
 {
     Q_OBJECT
 
 public:
-    ResultStop(QLabel *stop, QLabel *demand, QLabel *limit, QWidget *button)
-        : QObject(stop), demand(demand), limit(limit), button(button)
+    ResultKey(QLabel *stop, QLabel *demand, QLabel *limit, QWidget *button)
+        : QWidget(stop), demand(demand), limit(limit), button(button)
     {
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(stop->rect());
+        stop->setFocusProxy(this);
+        show();
     }
+    QLabel *stop() const { return static_cast<QLabel *>(parentWidget()); }
     QPointer<QLabel> demand;
     QPointer<QLabel> limit;
     QPointer<QWidget> button;
@@ -38,26 +47,59 @@ public:
     QPointer<QLabel> sign;
 };
 
-const ResultStop *StopOf(const QLabel *label)
+const ResultKey *StopOf(const QLabel *label)
 {
-    return label ? label->findChild<ResultStop *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return label ? qobject_cast<const ResultKey *>(label->focusProxy()) : nullptr;
 }
 
-const ResultStop *CheckOf(const QLabel *label)
+const ResultKey *CheckOf(const QLabel *label)
 {
-    const ResultStop *stop = StopOf(label);
+    const ResultKey *stop = StopOf(label);
     return stop && stop->demand && stop->limit ? stop : nullptr;
 }
 
 void MakeStop(QLabel *label, QLabel *demand, QLabel *limit, QWidget *button)
 {
-    delete const_cast<ResultStop *>(StopOf(label));
-    new ResultStop(label, demand, limit, button);
-    label->setFocusPolicy(Qt::TabFocus);
+    delete StopOf(label);
+    new ResultKey(label, demand, limit, button);
 }
 
+// The result's key as screen readers meet it: a text that reads the result.
+class KeyAccessible : public QAccessibleWidget
+{
+public:
+    explicit KeyAccessible(ResultKey *key) : QAccessibleWidget(key, QAccessible::StaticText) {}
+
+    const ResultKey *key() const { return static_cast<const ResultKey *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return ResultReading(key()->stop());
+        return QAccessibleWidget::text(t);
+    }
+
+    // It stands beside its label, in the label's panel: a screen reader that
+    // names the containers the focus enters does not read the label first.
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(key()->stop()->parentWidget());
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> list;
+        if ((match & QAccessible::Controller) && key()->button)
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(key()->button))
+                list.append({iface, QAccessible::Controller});
+        return list;
+    }
+};
+
 // A frame around the result that has the focus, above everything else of
-// the window; the mouse goes through it and screen readers do not see it.
+// the window; the mouse goes through it. To screen readers it is an empty
+// filler.
 class ResultFocusMark : public QWidget
 {
     Q_OBJECT
@@ -74,8 +116,8 @@ public:
 
     void Follow(QWidget *now)
     {
-        auto *label = qobject_cast<QLabel *>(now);
-        const ResultStop *stop = StopOf(label);
+        auto *stop = qobject_cast<ResultKey *>(now);
+        QLabel *label = stop ? stop->stop() : nullptr;
         if (!stop || label->window() != window()) {
             hide();
             return;
@@ -127,7 +169,7 @@ QList<QWidget *> StopsOf(const QList<Result> &results)
 
 QWidget *CalculatedBy(const QLabel *label)
 {
-    const ResultStop *stop = StopOf(label);
+    const ResultKey *stop = StopOf(label);
     return stop ? stop->button : nullptr;
 }
 
@@ -143,7 +185,7 @@ bool IsPartOfCheck(const QLabel *label)
 
 QString CheckComparison(const QLabel *sign)
 {
-    const ResultStop *check = CheckOf(sign);
+    const ResultKey *check = CheckOf(sign);
     if (!check)
         return QString();
     return LabelReading(check->demand) + QLatin1Char(' ') + sign->text().trimmed() + QLatin1Char(' ')
@@ -153,6 +195,18 @@ QString CheckComparison(const QLabel *sign)
 bool CheckHolds(const QLabel *sign)
 {
     return sign->text().trimmed() != QLatin1String(">");
+}
+
+QString ResultReading(const QLabel *stop)
+{
+    return IsCheck(stop) ? CheckReading(stop) : LabelReading(stop);
+}
+
+QAccessibleInterface *ResultAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ResultKey"))
+        return new KeyAccessible(static_cast<ResultKey *>(object));
+    return nullptr;
 }
 
 QString CheckReading(const QLabel *sign)

@@ -3,8 +3,9 @@
 // value ("M sd1 = 0,90 кНм") or a check: the value before a comparison sign,
 // the sign and the limit after it, read as one ("N sd1 = 60,00 кН < N Rd1 =
 // 232,03 кН, условие выполнено") on the sign. Each result takes the focus
-// from Tab (the window lists where), shows a focus mark around what it reads
-// while it has the focus, and the checks on screen make the outcome that is
+// from Tab (the window lists where) through an empty key widget over its
+// label, the label's focus proxy; a focus mark goes around what it reads
+// while it has the focus; and the checks on screen make the outcome that is
 // announced after a calculation.
 #include <QList>
 #include <QString>
@@ -43,9 +44,16 @@ bool IsPartOfCheck(const QLabel *label);
 QString CheckComparison(const QLabel *sign);
 // Whether the check's sign says it holds ("<" or "=").
 bool CheckHolds(const QLabel *sign);
-// The whole reading of a result: a check's comparison with its meaning
-// ("…, условие выполнено" or "…, условие не выполнено").
+// The whole reading of a check: its comparison with its meaning ("…,
+// условие выполнено" or "…, условие не выполнено"); empty for no check.
 QString CheckReading(const QLabel *sign);
+// What a result stop reads: its check, or its value with its symbol.
+QString ResultReading(const QLabel *stop);
+
+class QAccessibleInterface;
+class QObject;
+// The interface of a result's focus taker, or null for other classes.
+QAccessibleInterface *ResultAccessible(const QString &className, QObject *object);
 
 // What the checks on screen come to, in the order given: all hold, or which
 // fail with their values. Values and hidden checks are left out; empty when

@@ -238,6 +238,13 @@ public:
         return IsTextLabel(l) && !IsSign(l->text()) ? LabelReading(l) : l->text();
     }
 
+    // A label holds no other objects; a result's focus taker over it is met
+    // by the focus only, not read a second time in its place.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -309,6 +316,8 @@ QAccessibleInterface *ReadingFactory(const QString &className, QObject *object)
         return new GroupAccessible(static_cast<QGroupBox *>(object));
     if (QAccessibleInterface *input = InputAccessible(className, object))
         return input;
+    if (QAccessibleInterface *result = ResultAccessible(className, object))
+        return result;
     return AnnouncementAccessible(className, object);
 }
 

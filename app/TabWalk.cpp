@@ -14,9 +14,11 @@ QList<QRadioButton *> ExclusiveGroup(const QRadioButton *button)
     return button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
 }
 
+// Shown, enabled, and taking Tab focus itself or through its focus proxy.
 bool Reachable(const QWidget *w)
 {
-    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    const QWidget *taker = w->focusProxy() ? w->focusProxy() : w;
+    return w->isVisible() && w->isEnabled() && (taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// Whether the stop can take the focus now: shown, enabled, taking Tab focus;
+// Whether the stop can take the focus now: shown, enabled, taking Tab focus
+// (itself or through its focus proxy);
 // of a group of exclusive radio buttons only the checked one (or the first,
 // while none is checked), as Tab treats them everywhere.
 bool CanTakeTabStop(const QWidget *stop);

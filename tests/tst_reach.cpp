@@ -30,6 +30,9 @@ QString FocusName(const MainWindowFixture &f)
         return QStringLiteral("<none>");
     if (w == f.pages()->tabBar())
         return QStringLiteral("ArvutPageControl");
+    // A result takes the focus through the key over its label.
+    if (w->parentWidget() && w->parentWidget()->focusProxy() == w)
+        return w->parentWidget()->objectName();
     return w->objectName();
 }
 
@@ -77,16 +80,17 @@ void ListenAsScreenReader()
 }
 
 // The texts announced since the events were last cleared: on Windows value
-// changes that carry a text (UI Automation notifications), elsewhere the
-// notification object appearing.
-QStringList Announced()
+// changes that carry a text (UI Automation notifications; `from` picks those
+// of one control), elsewhere the notification object appearing.
+QStringList Announced(const QObject *from = nullptr)
 {
     QStringList texts;
     for (const Heard &h : HeardEvents()) {
 #if defined(Q_OS_WIN)
-        if (h.type == QAccessible::ValueChanged && !h.text.isEmpty())
+        if (h.type == QAccessible::ValueChanged && !h.text.isEmpty() && (!from || h.object == from))
             texts << h.text;
 #else
+        Q_UNUSED(from);
         if (h.type == QAccessible::ObjectShow && !h.text.isEmpty())
             texts << h.text;
 #endif
@@ -696,7 +700,9 @@ private slots:
 #endif
     }
 
-    // The product box says its new item when the arrow keys change it.
+    // The product box says its new item when the arrow keys change it (on
+    // Windows Qt's own value change of the box does; the thickness box that
+    // follows it says its own there too).
     void productByKeyboard()
     {
         auto *box = f->get<QComboBox>("TKComboBox");
@@ -705,7 +711,7 @@ private slots:
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->currentText(), QStringLiteral("Mestro 300"));
         QTest::keyClick(box, Qt::Key_Up);
-        QCOMPARE(Announced(), QStringList({"Mestro 300", "Mestro 250"}));
+        QCOMPARE(Announced(box), QStringList({"Mestro 300", "Mestro 250"}));
     }
 
     // After a calculation Tab walks the results on screen from the button and
@@ -798,9 +804,18 @@ private slots:
         QLabel *l = f->label(stop);
         f->bringForward(l);
         QVERIFY(l->isVisible());
-        QCOMPARE(l->focusPolicy(), Qt::TabFocus);
         QCOMPARE(AccessibleName(l), name);
         QVERIFY(!Accessible(l)->state().invisible);
+        // The key that takes the focus for it reads the same, and the label
+        // itself never takes the focus.
+        QWidget *key = l->focusProxy();
+        QVERIFY(key);
+        QCOMPARE(key->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(AccessibleName(key), name);
+        // Met beside the label, not inside it: read once, not twice.
+        QCOMPARE(Accessible(l)->childCount(), 0);
+        QCOMPARE(Accessible(key)->parent()->object(), l->parentWidget());
     }
 
     // The special-case window reads its checks whole too, its Latin-looking
@@ -813,7 +828,7 @@ private slots:
         QLabel *sign = KoondjLisaForm->findChild<QLabel *>("KTingLabel9");
         QVERIFY(sign->isVisible());
         QCOMPARE(AccessibleName(sign), QStringLiteral("σ c = 1,50 МПа > 1,25 x f d = 1,45 МПа, условие не выполнено"));
-        QCOMPARE(sign->focusPolicy(), Qt::TabFocus);
+        QVERIFY(sign->focusProxy());
     }
 
     // A result with the focus shows a mark around all it reads; the mark goes
