@@ -127,6 +127,18 @@ const QLabel *SymbolBefore(const QLabel *value)
     return nullptr;
 }
 
+// The subscripts laid over each place of the label, in the order of places.
+std::vector<QList<const QLabel *>> SubscriptsIn(const QLabel *label, const std::vector<Slot> &places)
+{
+    std::vector<QList<const QLabel *>> subscripts(places.size());
+    for (const QLabel *small : Siblings(label)) {
+        const int slot = SlotIn(places, label, small);
+        if (slot >= 0)
+            subscripts[slot] << small;
+    }
+    return subscripts;
+}
+
 // A piece that a reading elsewhere already holds.
 bool IsPiece(const QLabel *label)
 {
@@ -162,7 +174,7 @@ const ReadingGroup *GroupOf(const QLabel *label)
     return label->findChild<ReadingGroup *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The group's reading, on its last label; null on the others and elsewhere.
+// The group's reading, on its last label; false on the others and elsewhere.
 bool ReadsGroup(const QLabel *label, QString *reading)
 {
     const ReadingGroup *group = GroupOf(label);
@@ -230,9 +242,9 @@ public:
         const QLabel *l = label();
         if (t != QAccessible::Name || !l->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        QString reading;
         if (IsCheck(l))
             return CheckReading(l);
+        QString reading;
         if (ReadsGroup(l, &reading))
             return reading;
         return IsTextLabel(l) && !IsSign(l->text()) ? LabelReading(l) : l->text();
@@ -271,7 +283,6 @@ public:
         return list;
     }
 };
-
 
 // A group box is named by its own title only. Qt's interface takes the name
 // of any widget without one of its own from the title of the group box
@@ -319,22 +330,6 @@ QAccessibleInterface *ReadingFactory(const QString &className, QObject *object)
     if (QAccessibleInterface *result = ResultAccessible(className, object))
         return result;
     return AnnouncementAccessible(className, object);
-}
-
-} // namespace
-
-namespace {
-
-// The subscripts laid over each place of the label, in the order of places.
-std::vector<QList<const QLabel *>> SubscriptsIn(const QLabel *label, const std::vector<Slot> &places)
-{
-    std::vector<QList<const QLabel *>> subscripts(places.size());
-    for (const QLabel *small : Siblings(label)) {
-        const int slot = SlotIn(places, label, small);
-        if (slot >= 0)
-            subscripts[slot] << small;
-    }
-    return subscripts;
 }
 
 } // namespace
