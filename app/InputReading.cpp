@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyle>
@@ -185,11 +186,11 @@ public:
     }
 };
 
-#if !defined(Q_OS_WIN)
 // A combo box with a name of its own: the name is the caption it is given,
-// the value and the text the item shown. Opening it is its action; the open
-// list is read by Qt as a list of its own. On Windows Qt's own interface reads
-// the caption as the name and the item as the value already.
+// the value the item shown. Opening it is its action; its one child is its
+// list, as in Qt. Where Orca reads it (not on Windows), the item is its text
+// too: Qt on Linux would read the item as the name, and Orca reads a box's
+// value and its flat review from its text.
 class ChoiceAccessible : public QAccessibleWidget, public WholeText
 {
 public:
@@ -199,9 +200,21 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
+#if !defined(Q_OS_WIN)
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+#endif
         return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override { return box()->view() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && box()->view() ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && box()->view() && child->object() == box()->view() ? 0 : -1;
     }
 
     QString text(QAccessible::Text t) const override
@@ -252,7 +265,6 @@ public:
             QAccessibleWidget::doAction(action);
     }
 };
-#endif
 
 } // namespace
 
@@ -270,23 +282,51 @@ QAccessibleInterface *InputAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QLineEdit"))
         return new FieldAccessible(static_cast<QLineEdit *>(object));
-#if !defined(Q_OS_WIN)
     // The program's boxes are all lists to pick from, each with a name.
     if (className == QLatin1String("QComboBox"))
         return new ChoiceAccessible(static_cast<QComboBox *>(object));
-#endif
     return nullptr;
 }
+
+namespace {
+
+// Says the box's item after a key changed it in the closed box: the item in
+// place when the first key went down against the one there when the keys are
+// let go (so a held arrow says where it stops). A choice in the open list is
+// read by the screen reader from the list.
+class ChoiceByKeys : public QObject
+{
+public:
+    explicit ChoiceByKeys(QComboBox *box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
+        const bool listOpen = box_->view()->isVisible();
+        if (type == QEvent::KeyPress && !listOpen && before_ < 0) {
+            before_ = box_->currentIndex();
+        } else if (type == QEvent::KeyRelease && before_ >= 0 && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+            if (box_->currentIndex() != before_ && !listOpen && QAccessible::isActive())
+                Announce(box_, box_->currentText());
+            before_ = -1;
+        }
+        return false;
+    }
+
+private:
+    QComboBox *box_;
+    int before_ = -1;
+};
+
+} // namespace
 
 void ReadChoicesAloud(QComboBox *box)
 {
 #if defined(Q_OS_WIN)
     Q_UNUSED(box);
 #else
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
-        const bool listOpen = box->view() && box->view()->isVisible();
-        if (box->hasFocus() && !listOpen && QAccessible::isActive())
-            Announce(box, box->currentText());
-    });
+    new ChoiceByKeys(box);
 #endif
 }

@@ -3,8 +3,9 @@
 // interface gives every character a run of text attributes of its own, empty,
 // and a screen reader that reads the text run by run loses the last
 // character ("300" for 3000). A box is read by its caption, with the item
-// shown as its value and as its text, which Orca reads in the box and in its
-// flat review. A hint that only repeats the caption is not read twice.
+// shown as its value (and, for Orca, its text, which Orca reads in the box and
+// in its flat review). A hint that only repeats the caption is not read
+// twice.
 #include <QString>
 
 class QAccessibleInterface;
@@ -19,7 +20,7 @@ QString HintBeyondName(const QString &name, const QString &hint);
 // The interface of a line edit or a combo box, or null for other classes.
 QAccessibleInterface *InputAccessible(const QString &className, QObject *object);
 
-// Makes the box say its new item when the keyboard changes it while its list
-// is closed; Orca says nothing then. On Windows Qt's own value change event
+// Makes the box say its new item when keys change it while its list is
+// closed; Orca says nothing then. On Windows Qt's own value change event
 // already reaches NVDA and Narrator as a notification, so this does nothing.
 void ReadChoicesAloud(QComboBox *box);

@@ -597,6 +597,11 @@ private slots:
         QCOMPARE(iface->role(), QAccessible::ComboBox);
         QCOMPARE(iface->text(QAccessible::Name), name);
         QCOMPARE(iface->text(QAccessible::Value), value);
+        // Its list is its one child, to open with its action.
+        auto *combo = f->get<QComboBox>(box);
+        QCOMPARE(iface->childCount(), 1);
+        QCOMPARE(iface->child(0)->object(), combo->view());
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 #if !defined(Q_OS_WIN)
         QAccessibleTextInterface *t = iface->textInterface();
         QVERIFY(t);
@@ -712,6 +717,18 @@ private slots:
         QCOMPARE(box->currentText(), QStringLiteral("Mestro 300"));
         QTest::keyClick(box, Qt::Key_Up);
         QCOMPARE(Announced(box), QStringList({"Mestro 300", "Mestro 250"}));
+#if !defined(Q_OS_WIN)
+        // A choice in the open list is read from the list; the box adds
+        // nothing when it closes.
+        HeardEvents().clear();
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("Mestro 300"));
+        QVERIFY(Announced().isEmpty());
+#endif
     }
 
     // After a calculation Tab walks the results on screen from the button and
