@@ -131,11 +131,10 @@ QList<QWidget *> TMainQUBRAseinForm::TabStops() const
            + StopsOf(ToesResults()) + QList<QWidget *>{ui->RichEdit};
 }
 
-void TMainQUBRAseinForm::AnnounceOutcome(const QList<Result> &results)
+void TMainQUBRAseinForm::AnnounceOutcome(const std::function<QList<Result>()> &results)
 {
-    // The readings are worked out only for a screen reader that listens.
     if (QAccessible::isActive())
-        Announce(focusWidget() ? focusWidget() : this, Outcome(results));
+        Announce(focusWidget() ? focusWidget() : this, Outcome(results()));
 }
 
 bool TMainQUBRAseinForm::focusNextPrevChild(bool next)

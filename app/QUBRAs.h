@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class TArvutused;
 class QLineEdit;
 class QLabel;
@@ -203,8 +205,9 @@ private:
     void SyncPrint();
     // Coloured texts on the theme's own backgrounds stay readable.
     void KeepColouredTextsReadable();
-    // Tells a screen reader what the checks on screen come to.
-    void AnnounceOutcome(const QList<Result> &results);
+    // Tells a screen reader what the checks on screen come to; the results
+    // are listed only while one listens.
+    void AnnounceOutcome(const std::function<QList<Result>()> &results);
     // The first tab's calculation with its finiteness check: false (after a
     // warning) when a value to be shown is not a finite number.
     bool CalcKandevChecked();

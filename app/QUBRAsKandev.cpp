@@ -122,5 +122,5 @@ void TMainQUBRAseinForm::Button1Click()
     // itself the display passes the wall but the section stays unavailable.
     if (Arvutused->lambdaH < LambdaLimit)
         SetReportCheckEnabled(ReportSection::Kandev, true);
-    AnnounceOutcome(KandevResults());
+    AnnounceOutcome([this] { return KandevResults(); });
 }

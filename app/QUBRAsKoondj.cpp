@@ -124,9 +124,11 @@ void TMainQUBRAseinForm::Button2Click()
     // a refused one has hidden them and reset the fields to review.
     if (calculated) {
         SetReportCheckEnabled(ReportSection::Koondj, true);
-        // A load at the wall end or far from it is checked in the special-case window.
-        const bool special = IsSpecialCase(Arvutused) && KoondjLisaForm;
-        AnnounceOutcome((special ? KoondjLisaForm->Results() : QList<Result>()) + KoondjResults());
+        AnnounceOutcome([this] {
+            // A load at the wall end or far from it is checked in the special-case window.
+            const bool special = IsSpecialCase(Arvutused) && KoondjLisaForm;
+            return (special ? KoondjLisaForm->Results() : QList<Result>()) + KoondjResults();
+        });
     }
 }
 

@@ -145,7 +145,7 @@ void TMainQUBRAseinForm::Button3Click()
     // section for the report.
     if (freeSpace == FreeSpace::Calculated)
         SetReportCheckEnabled(ReportSection::Toes, true);
-    AnnounceOutcome(ToesResults());
+    AnnounceOutcome([this] { return ToesResults(); });
 }
 
 void TMainQUBRAseinForm::CheckBox1Click()
