@@ -322,6 +322,12 @@ private:
 
 } // namespace
 
+void PlaceCarets(const QWidget *window)
+{
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        edit->setCursorPosition(edit->cursorPosition());
+}
+
 void ReadChoicesAloud(QComboBox *box)
 {
 #if defined(Q_OS_WIN)

@@ -10,6 +10,7 @@
 
 class QAccessibleInterface;
 class QComboBox;
+class QWidget;
 class QObject;
 
 // The hint as a description, or nothing where it says no more than the name:
@@ -19,6 +20,13 @@ QString HintBeyondName(const QString &name, const QString &hint);
 
 // The interface of a line edit or a combo box, or null for other classes.
 QAccessibleInterface *InputAccessible(const QString &className, QObject *object);
+
+// Puts the caret of every field of the window in place. Qt tells of the
+// caret of a field that never had one moving to its start when the field
+// first takes the focus, just before the focus itself; Orca then follows the
+// caret and says nothing of the focus, so an empty field was met in silence.
+// Fields with text are not affected: Tab selects their text.
+void PlaceCarets(const QWidget *window);
 
 // Makes the box say its new item when keys change it while its list is
 // closed; Orca says nothing then. On Windows Qt's own value change event

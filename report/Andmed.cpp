@@ -1,6 +1,7 @@
 #include "report/Andmed.h"
 #include "ui_Andmed.h"
 
+#include "app/InputReading.h"
 #include "app/QUBRAs.h"
 
 #include <QKeyEvent>
@@ -11,6 +12,8 @@ TAndmedForm::TAndmedForm(QWidget *parent) : TPlainDialog(parent), ui(new Ui::And
 {
     ui->setupUi(this);
     PlainButtons();
+    // The fields start empty; a screen reader is to say each as Tab reaches it.
+    PlaceCarets(this);
 
     // Enter in a field moves on to the next one; from the note to "Ввести".
     enterNext_ = {

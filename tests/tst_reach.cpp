@@ -572,6 +572,30 @@ private slots:
         QVERIFY(iface->editableTextInterface());
     }
 
+    // An empty field is met by its focus first: no caret moves in it before
+    // (Orca would follow the caret and not say the field).
+    void emptyFieldsMetByFocus()
+    {
+        AndmedForm->open();
+        QApplication::setActiveWindow(AndmedForm);
+        QVERIFY(QTest::qWaitForWindowActive(AndmedForm));
+        const QList<QLineEdit *> fields = AndmedForm->findChildren<QLineEdit *>();
+        QVERIFY(fields.size() >= 7);
+        QWidget *button = AndmedForm->findChild<QWidget *>("LoobuButton");
+        for (QLineEdit *e : fields) {
+            QVERIFY(e->text().isEmpty());
+            button->setFocus(Qt::TabFocusReason);
+            HeardEvents().clear();
+            e->setFocus(Qt::TabFocusReason);
+            QList<QAccessible::Event> got;
+            for (const Heard &h : HeardEvents())
+                if (h.object == e && (h.type == QAccessible::Focus || h.type == QAccessible::TextCaretMoved))
+                    got << h.type;
+            QVERIFY2(!got.isEmpty() && got.first() == QAccessible::Focus, qPrintable(e->objectName()));
+        }
+        AndmedForm->reject();
+    }
+
     // A box reads its caption as its name and its item as its value (and, on
     // Linux, as its text, which Orca reads in the box and its flat review).
     void boxNamesAndValues_data()
