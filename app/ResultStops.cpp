@@ -36,14 +36,13 @@ public:
     QPointer<QWidget> button;
 };
 
-// On the value and the limit of a check: the check's sign.
+// On the value and the limit of a check, which the check reads with.
 class CheckPart : public QObject
 {
     Q_OBJECT
 
 public:
-    CheckPart(QLabel *part, QLabel *sign) : QObject(part), sign(sign) {}
-    QPointer<QLabel> sign;
+    using QObject::QObject;
 };
 
 const ResultKey *StopOf(const QLabel *label)
@@ -154,7 +153,7 @@ void MarkResults(const QList<Result> &results, QWidget *calculatedBy)
         if (r.demand && r.limit)
             for (QLabel *part : {r.demand, r.limit, r.repeat})
                 if (part)
-                    new CheckPart(part, r.stop);
+                    new CheckPart(part);
     }
 }
 
