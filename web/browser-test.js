@@ -82,7 +82,7 @@ const frameSize = { width: mainSize.width + frame.left + frame.right, height: ma
 const places = {
   hEdit: [176, 86], calculate: [159, 601],
   signs: { LhLabel6: [378, 354], KTingLabel1: [638, 463], KTingLabel2: [638, 500], KTingLabel3: [638, 538] },
-  signSize: [11, 20],
+  signSize: [11, 20], // from each sign's top-left corner
   fileMenu: [24, 9], printItem: [60, 31], resultsMenu: [192, 9], showResultsItem: [220, 31],
   background: [400, 650], // plain window face below the tab pages
   statusBar: [400, 662],
@@ -196,15 +196,19 @@ async function typeHeightAndCalculate(page, at, height, what) {
   await sleep(500);
   const size = places.signSize.map(side => Math.max(4, Math.floor(side * at.scale)));
   for (const [name, place] of Object.entries(places.signs)) {
-    const [x, y] = at.inMain(place);
-    const share = await colourShare(page, [x - Math.floor(size[0] / 2) + 1, y - Math.floor(size[1] / 2) + 1], size, lime);
+    const share = await colourShare(page, at.inMain(place), size, lime);
     check(share > 0.3, `${what}: "РАССЧИТАТЬ" turns ${name} green (${(share * 100).toFixed(0)} % lime)`);
   }
 }
 
-function running(page) {
-  return page.evaluate('window.qubraExit === undefined && window.qubra !== undefined && window.qubra.status === "Running"')
-    .then(ok => ok && !page.console.some(l => /Application exit|abort|EXCEPTION/i.test(l)));
+async function running(page) {
+  const ok = await page.evaluate('window.qubraExit === undefined && window.qubra !== undefined && window.qubra.status === "Running"');
+  // emscripten's abort ("Aborted(...)"), a trap or an exception in the page;
+  // not Qt's warnings, some of which say "aborted".
+  const bad = page.console.filter(l => /Application exit|Aborted\(|RuntimeError|EXCEPTION/.test(l));
+  for (const line of bad)
+    console.log('     console: ' + line);
+  return ok && bad.length === 0;
 }
 
 // The program's window at 100 %, as on a large page: start, about box, a
@@ -283,12 +287,15 @@ async function fitPath(session) {
     await until(`the fit to ${width}x${height}`, 10000,
                 async () => Math.abs(await page.evaluate('window.qubraFit.scale') - at.scale) < 1e-9);
     await sleep(500);
+    // Drawn at the page's density, or at a whole multiple of it where that
+    // would take a pixel ratio below 1, which Qt 6.4 cannot paint.
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('screen');
-      return { width: c.width, height: c.height, ratio: window.devicePixelRatio };
+      return { width: c.width, height: c.height, oversample: window.qubraFit.oversample };
     });
-    check(canvas.width === width && canvas.height === height,
-          `${width}x${height}: the program draws into the page's ${width}x${height} pixels (canvas ${canvas.width}x${canvas.height})`);
+    const times = Math.ceil(1 / at.scale - 1e-9);
+    check(canvas.oversample === times && canvas.width === width * times && canvas.height === height * times,
+          `${width}x${height}: the program draws into ${times} x ${times} pixels per pixel of the page (canvas ${canvas.width}x${canvas.height})`);
     const box = at.frameOnPage;
     check(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
           `${width}x${height}: the window with its frame fits the page at ${(at.scale * 100).toFixed(1)} %`);
@@ -317,8 +324,8 @@ async function offlinePath(session, server) {
   check(['/', '/qubrasein.wasm', '/qubrasein.js', '/qtloader.js', '/index.html', '/icon192.png']
     .every(f => cached.files.includes(f)), 'the service worker keeps the page, the loader, the program and the icons');
   await server.stop();
-  const offline = await page.evaluate(() => fetch('/icon.svg?network', { cache: 'no-store' }).then(() => 'reached', () => 'unreachable'));
-  check(offline === 'unreachable', 'the server is gone');
+  const reached = await new Promise(resolve => require('http').get(base, () => resolve(true)).on('error', () => resolve(false)));
+  check(!reached, 'the server is gone');
   page.console.length = 0;
   await page.reload();
   const at = layout(page.width, page.height);
@@ -340,6 +347,8 @@ async function updatePath(session, serveFolder) {
   const sw = fs.readFileSync(path.join(newer, 'sw.js'), 'utf8');
   const build = sw.match(/const build = '([^']+)'/)[1];
   fs.writeFileSync(path.join(newer, 'sw.js'), sw.replace(`'${build}'`, `'${build}-newer'`));
+  for (const packed of ['sw.js.gz', 'sw.js.br'])
+    fs.rmSync(path.join(newer, packed), { force: true });
   const server = await serveFolder(newer);
   try {
     await page.reload();
@@ -360,7 +369,7 @@ async function updatePath(session, serveFolder) {
 // Chromium: the page can be installed as an app.
 async function installability(session) {
   const cdp = await session.page.page.createCDPSession();
-  const { errors } = await cdp.send('Page.getInstallabilityErrors');
+  const { installabilityErrors: errors } = await cdp.send('Page.getInstallabilityErrors');
   console.log(`     Page.getInstallabilityErrors: ${JSON.stringify(errors)}`);
   check(errors.length === 0, 'Chromium reports no installability errors');
   const manifest = await cdp.send('Page.getAppManifest');

@@ -5,10 +5,13 @@
 // large enough, the screen is the page and the window shows at 100 %. Where it
 // is smaller, the screen is made larger than the page by the missing share and
 // shown scaled down to the page (a CSS transform), while the program is told a
-// device pixel ratio smaller by the same share: it then draws the larger screen
-// into exactly the page's device pixels, so text is laid out at its own size
-// but rasterised sharp at the page's pixel density, and nothing is scaled as a
-// picture. A new page size (a turned tablet, a resized browser) fits it anew.
+// device pixel ratio smaller by the same share: it lays the larger screen out
+// at its own size but draws it at the page's pixel density, glyph by glyph,
+// and nothing is scaled as a picture. Qt 6.4 paints at a ratio of 1 or more
+// only; where the page's density times the share falls below 1 (plain screens
+// of ratio 1), the program draws at a whole multiple of the page's density
+// (twice, as a rule) and the browser averages each block of pixels down to
+// one. A new page size (a turned tablet, a resized browser) fits it anew.
 //
 // Positions: pointer events, which carry the mouse, are read by the program in
 // the canvas's own coordinates (offsetX), which the transform already maps.
@@ -20,12 +23,13 @@
   const realRatio = () => pixelRatio.get.call(window);
   let windowSize = null;
   let scale = 1;
+  let oversample = 1; // device pixels drawn per device pixel of the page
   let width = 0, height = 0; // the screen in its own CSS pixels
 
   // The program reads the ratio from window.devicePixelRatio.
   Object.defineProperty(window, 'devicePixelRatio', {
     configurable: true, enumerable: true,
-    get: () => realRatio() * scale,
+    get: () => realRatio() * scale * oversample,
   });
 
   // The canvas's box before the transform, which the program takes for its
@@ -40,6 +44,7 @@
     const pageWidth = document.documentElement.clientWidth;
     const pageHeight = document.documentElement.clientHeight;
     scale = windowSize ? Math.min(1, pageWidth / windowSize.width, pageHeight / windowSize.height) : 1;
+    oversample = Math.max(1, Math.ceil(1 / (realRatio() * scale) - 1e-9));
     // A hair larger, so that the program's canvas, the screen's size times
     // the ratio, rounds down to the page's own pixels, not one below.
     width = pageWidth / scale + 1e-6;
@@ -76,7 +81,11 @@
     setWindowSize(windowWidth, windowHeight) {
       windowSize = { width: windowWidth, height: windowHeight };
       fit();
+      // The program reads its screen anew on a resize of the page; told from
+      // within the program, after its current event.
+      setTimeout(() => window.dispatchEvent(new Event('resize')), 0);
     },
     get scale() { return scale; },
+    get oversample() { return oversample; },
   };
 })();
