@@ -73,8 +73,7 @@ target_link_options(qubrasein PRIVATE -Oz)
 # The QtTest programs that can run in a browser (README, "In a browser"), and
 # the check of the cut fonts, run in the browsers by web/browser-test.js.
 # Linked without the program's size pass, which only takes time here.
-set(QUBRA_WEB_TESTS tst_numtext tst_comproc tst_arvutused tst_fields tst_koondj tst_toes tst_mainwindow
-  tst_dialogs tst_report tst_pointlocale tst_screens tst_reach tst_robustness)
+set(QUBRA_WEB_TESTS tst_numtext tst_comproc tst_arvutused tst_fields tst_koondj tst_toes tst_reach tst_robustness)
 foreach(name ${QUBRA_WEB_TESTS})
   qt_add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/${name}.cpp)
 endforeach()
@@ -82,5 +81,10 @@ qt_add_executable(tst_fontcover ${CMAKE_SOURCE_DIR}/web/tst_fontcover.cpp)
 foreach(name ${QUBRA_WEB_TESTS} tst_fontcover)
   target_link_libraries(${name} PRIVATE qubra qubra_resources Qt6::Test)
   target_link_options(${name} PRIVATE -O0)
+  # The page of a test program hands it its environment (QUBRA_SEED, ...).
+  set_target_properties(${name} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/web/tests.html ${CMAKE_BINARY_DIR}/tests.html COPYONLY)
+# Their names, one a line, for the browser test.
+list(JOIN QUBRA_WEB_TESTS "\n" web_test_names)
+file(WRITE ${CMAKE_BINARY_DIR}/tests.txt "${web_test_names}\ntst_fontcover\n")

@@ -57,16 +57,9 @@ const kinds = {
         return { display, browser: await puppeteer.launch({
           browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false,
           defaultViewport: null, userDataDir: options.profile,
-          env: { ...process.env, DISPLAY: display.name },
+          env: { ...process.env, DISPLAY: display.name, HOME: options.home },
           args: [`--width=${options.width}`, `--height=${options.height}`],
           extraPrefsFirefox: {
-            // Downloads go to the folder of the test without asking.
-            'browser.download.folderList': 2,
-            'browser.download.dir': options.downloads || os.tmpdir(),
-            'browser.download.useDownloadDir': true,
-            'browser.download.always_ask_before_handling_new_types': false,
-            'browser.helperApps.neverAsk.saveToDisk': 'application/pdf',
-            'pdfjs.disabled': true,
             ...options.prefs,
           },
         }) };
@@ -75,7 +68,9 @@ const kinds = {
         throw error;
       }
     },
-    async allowDownloads() { /* set by the profile's preferences */ },
+    // Firefox saves downloads into the Downloads folder of its home, which
+    // for the test is a folder of the profile's linked to the test's.
+    async allowDownloads() {},
   },
 };
 
@@ -86,7 +81,13 @@ async function launch(kind, width, height, options = {}) {
   if (!type)
     throw new Error('unknown browser ' + kind);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `qubra-${kind}-`));
-  const { browser, display } = await type.launch({ width, height, profile, ...options });
+  const home = path.join(profile, 'home');
+  fs.mkdirSync(home);
+  if (options.downloads)
+    fs.symlinkSync(path.resolve(options.downloads), path.join(home, 'Downloads'));
+  const profileDir = path.join(profile, 'profile');
+  fs.mkdirSync(profileDir);
+  const { browser, display } = await type.launch({ width, height, profile: profileDir, home, ...options });
   if (options.downloads)
     await type.allowDownloads(browser, options.downloads);
   const pages = await browser.pages();

@@ -40,9 +40,11 @@
     return new DOMRect(box.left, box.top, width || box.width, height || box.height);
   };
 
+  // Fits the screen to the page; true when that changed the screen.
   function fit() {
     const pageWidth = document.documentElement.clientWidth;
     const pageHeight = document.documentElement.clientHeight;
+    const before = [width, height, scale, oversample].join();
     scale = windowSize ? Math.min(1, pageWidth / windowSize.width, pageHeight / windowSize.height) : 1;
     oversample = Math.max(1, Math.ceil(1 / (realRatio() * scale) - 1e-9));
     // A hair larger, so that the program's canvas, the screen's size times
@@ -53,6 +55,16 @@
     canvas.style.height = height + 'px';
     canvas.style.transformOrigin = '0 0';
     canvas.style.transform = scale < 1 ? `scale(${scale})` : '';
+    return before !== [width, height, scale, oversample].join();
+  }
+
+  // The program reads its screen anew on a resize of the page, which some
+  // browsers tell it before the page has been fitted (the visual viewport's
+  // resize first): after a change, it is told once more, after the current
+  // event.
+  function refit() {
+    if (fit())
+      setTimeout(() => window.dispatchEvent(new Event('resize')), 0);
   }
 
   // Distances on the page from the canvas's corner, in the screen's pixels.
@@ -73,17 +85,16 @@
   window.addEventListener('wheel', event => event.target === canvas && unscale(event, [event]),
                           { capture: true, passive: true });
 
-  // Registered before the program's own handler, which then reads the new size.
-  window.addEventListener('resize', fit);
+  // Registered before the program's own handlers.
+  window.addEventListener('resize', refit);
+  if (window.visualViewport)
+    window.visualViewport.addEventListener('resize', refit);
   fit();
 
   window.qubraFit = {
     setWindowSize(windowWidth, windowHeight) {
       windowSize = { width: windowWidth, height: windowHeight };
-      fit();
-      // The program reads its screen anew on a resize of the page; told from
-      // within the program, after its current event.
-      setTimeout(() => window.dispatchEvent(new Event('resize')), 0);
+      refit();
     },
     get scale() { return scale; },
     get oversample() { return oversample; },
