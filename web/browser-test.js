@@ -470,9 +470,10 @@ async function shots(kind, serveFolder) {
         const { page } = session;
         const at = layout(width, height);
         await openPage(page);
-        const close = await closeAboutBox(page, at);
+        await sleep(2000);
         await save(page, path.join(outDir, `${kind}-${width}x${height}-start.png`));
-        await close();
+        await page.key('Enter'); // the about box's OK
+        await sleep(500);
         await typeHeightAndCalculate(page, at, '3800', `${width}x${height}`);
         await save(page, path.join(outDir, `${kind}-${width}x${height}-calculated.png`));
       } finally {
