@@ -2,30 +2,89 @@
 # when building with emscripten; packaging and the desktop's tools stay out.
 
 # What the program does differently in a browser.
-target_sources(qubra PRIVATE ${CMAKE_SOURCE_DIR}/web/WebPlatform.cpp ${CMAKE_SOURCE_DIR}/web/WebPlatform.h)
+target_sources(qubra PRIVATE ${CMAKE_SOURCE_DIR}/web/WebPlatform.cpp ${CMAKE_SOURCE_DIR}/web/WebPlatform.h
+  ${CMAKE_SOURCE_DIR}/web/PageFit.cpp ${CMAKE_SOURCE_DIR}/web/PageFit.h)
 
-# A browser offers the page no system fonts: Liberation Sans, Arial's metric
-# twin that stands in on Linux, goes into the resources (the forms use its
-# regular and bold faces only).
+# A browser offers the page no system fonts. The program brings its own, each
+# cut to the characters the program can show: Basic Latin and Latin-1 (every
+# text, typed numbers and their signs, the project data), the Greek alphabet
+# (λ, ρ, σ and what an engineer types), Russian and the other basic Cyrillic
+# letters, the dashes, quotes and marks of general punctuation, the euro,
+# numero, trade mark and minus signs. web/tst_fontcover checks the cut fonts
+# against the program's texts. Every outline, hint, kerning pair and name
+# stays as it is, and so do the fonts' claims of the writing systems they
+# cover, by which fonts are matched: the cut fonts draw as the whole ones.
+# - Liberation Sans, Arial's metric twin that stands in on Linux, for the
+#   forms (their regular and bold faces only).
+# - Bitstream Vera Sans and DejaVu Sans, Qt's own default font and its
+#   fallback for Cyrillic, for the window titles, the warnings and the tool
+#   tips. Qt's platform plugin for the browser carries them whole, with DejaVu
+#   Sans Mono, which the program never shows; Qt 6.4 has no switch for them,
+#   so the link leaves out the object that holds them (the plugin's resource
+#   object library) and the program brings the cut copies of Qt's own files.
 set(QUBRA_WEB_FONT_DIR "/usr/share/fonts/truetype/liberation2" CACHE PATH "Where LiberationSans-*.ttf are")
-qt_add_resources(qubra_resources web_fonts
-  PREFIX /fonts
-  BASE ${QUBRA_WEB_FONT_DIR}
-  FILES ${QUBRA_WEB_FONT_DIR}/LiberationSans-Regular.ttf ${QUBRA_WEB_FONT_DIR}/LiberationSans-Bold.ttf)
+set(QUBRA_WEB_QT_FONT_DIR "" CACHE PATH "Where Qt's own Vera.ttf and DejaVuSans.ttf are (qtbase/src/3rdparty/wasm)")
+option(QUBRA_WEB_FONT_SUBSET "Cut the fonts to the characters the program can show" ON)
+option(QUBRA_WEB_QT_FONTS "Link the fonts of Qt's browser platform plugin whole" OFF)
+set(QUBRA_WEB_FONT_UNICODES
+  "U+0020-007E,U+00A0-00FF,U+0391-03A9,U+03B1-03C9,U+0400-045F,U+0490-0491,U+2010-2027,U+2030,U+2039-203A,U+20AC,U+2116,U+2122,U+2212")
+set(web_fonts ${QUBRA_WEB_FONT_DIR}/LiberationSans-Regular.ttf ${QUBRA_WEB_FONT_DIR}/LiberationSans-Bold.ttf)
+if(NOT QUBRA_WEB_QT_FONTS)
+  if(NOT EXISTS ${QUBRA_WEB_QT_FONT_DIR}/Vera.ttf OR NOT EXISTS ${QUBRA_WEB_QT_FONT_DIR}/DejaVuSans.ttf)
+    message(FATAL_ERROR "QUBRA_WEB_QT_FONT_DIR must name the folder of Qt's Vera.ttf and DejaVuSans.ttf")
+  endif()
+  if(NOT TARGET Qt6::QWasmIntegrationPlugin_resources_1)
+    message(FATAL_ERROR "Qt's browser platform plugin has no font resources to leave out")
+  endif()
+  set_property(TARGET Qt6::QWasmIntegrationPlugin_resources_1 PROPERTY IMPORTED_OBJECTS_RELEASE "")
+  list(APPEND web_fonts ${QUBRA_WEB_QT_FONT_DIR}/Vera.ttf ${QUBRA_WEB_QT_FONT_DIR}/DejaVuSans.ttf)
+  target_compile_definitions(qubra PRIVATE QUBRA_WEB_QT_FONTS_OWN)
+endif()
+if(QUBRA_WEB_FONT_SUBSET)
+  find_program(QUBRA_PYFTSUBSET pyftsubset REQUIRED)
+  set(web_font_dir ${CMAKE_BINARY_DIR}/fonts)
+  set(cut_fonts)
+  foreach(whole ${web_fonts})
+    get_filename_component(name ${whole} NAME)
+    add_custom_command(OUTPUT ${web_font_dir}/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${web_font_dir}
+      COMMAND ${QUBRA_PYFTSUBSET} ${whole} --unicodes=${QUBRA_WEB_FONT_UNICODES} --output-file=${web_font_dir}/${name}
+              --layout-features=* --legacy-kern --hinting --notdef-outline
+              --name-IDs=* --name-languages=* --name-legacy --no-prune-unicode-ranges
+      DEPENDS ${whole}
+      COMMENT "Cutting ${name} to the program's characters"
+      VERBATIM)
+    list(APPEND cut_fonts ${web_font_dir}/${name})
+  endforeach()
+  set(web_fonts ${cut_fonts})
+endif()
+foreach(font ${web_fonts})
+  get_filename_component(name ${font} NAME)
+  set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
+endforeach()
+qt_add_resources(qubra_resources web_fonts PREFIX /fonts FILES ${web_fonts})
 
 # Size before speed: wasm-opt shrinks the whole program at the link.
 target_link_options(qubrasein PRIVATE -Oz)
 
-# The page: its own shell around Qt's loader, with the program's icon.
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
-configure_file(${CMAKE_SOURCE_DIR}/resources/icon.svg ${CMAKE_BINARY_DIR}/icon.svg COPYONLY)
-configure_file(${CMAKE_SOURCE_DIR}/resources/icon128.png ${CMAKE_BINARY_DIR}/icon128.png COPYONLY)
+# The page around the program (web/index.html and its companions) is put
+# together with the program into dist/ by scripts/web.sh dist.
 
-# The number and model test tables, run in the browser by web/browser-test.js.
+# The QtTest programs that can run in a browser (README, "In a browser"), and
+# the check of the cut fonts, run in the browsers by web/browser-test.js.
 # Linked without the program's size pass, which only takes time here.
-foreach(name tst_numtext tst_comproc tst_arvutused)
+set(QUBRA_WEB_TESTS tst_numtext tst_comproc tst_arvutused tst_fields tst_koondj tst_toes tst_reach tst_robustness)
+foreach(name ${QUBRA_WEB_TESTS})
   qt_add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/${name}.cpp)
+endforeach()
+qt_add_executable(tst_fontcover ${CMAKE_SOURCE_DIR}/web/tst_fontcover.cpp)
+foreach(name ${QUBRA_WEB_TESTS} tst_fontcover)
   target_link_libraries(${name} PRIVATE qubra qubra_resources Qt6::Test)
   target_link_options(${name} PRIVATE -O0)
+  # The page of a test program hands it its environment (QUBRA_SEED, ...).
+  set_target_properties(${name} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/web/tests.html ${CMAKE_BINARY_DIR}/tests.html COPYONLY)
+# Their names, one a line, for the browser test.
+list(JOIN QUBRA_WEB_TESTS "\n" web_test_names)
+file(WRITE ${CMAKE_BINARY_DIR}/tests.txt "${web_test_names}\ntst_fontcover\n")

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the program for WebAssembly, to run in a browser with nothing to
-# install, and checks it in a real headless Chromium. On demand only.
+# install, puts together the folder a web host serves, and checks it in real
+# browsers: Chromium and Firefox ESR. On demand only.
 #
-#   bash scripts/web.sh [step...]     steps: setup qt build test (default: these,
-#                                     in this order) and, on request only,
-#                                     tables   the number and model test tables
-#                                              built for wasm and run under node
+#   bash scripts/web.sh [step...]     steps: setup qt build dist test (default:
+#                                     these, in this order) and, on request only,
+#                                     tables   the QtTest programs built for wasm,
+#                                              in the browsers
 #                                     shots    screenshots of the page into
 #                                              build-web/shots (or QUBRA_WEB_SHOTS)
-#                                     serve    the page on http://127.0.0.1:PORT/
+#                                     serve    build-web/dist on http://127.0.0.1:PORT/
 #
 # QUBRA_WEB_CACHE  where Qt for wasm, its source and emscripten's writable cache
 #                  are kept (default ~/.cache/qubra-web); Qt is built there once.
@@ -16,6 +17,10 @@
 # QUBRA_WEB_BUILD  the build folder (default build-web).
 # QUBRA_WEB_JOBS   parallel jobs (default 2).
 # QUBRA_WEB_PORT   the port of serve and of the browser test (default 8040).
+# QUBRA_WEB_BROWSERS  the browsers of test, tables and shots (default
+#                  "chromium firefox").
+# QUBRA_WEB_DISPLAY   the first X display number tried for Firefox's virtual
+#                  display (default 600).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -30,7 +35,11 @@ log() { echo "== $*"; }
 seconds() { date +%s; }
 
 step_setup() {
-  bash scripts/setup.sh ninja-build emscripten nodejs node-ws chromium gzip
+  bash scripts/setup.sh ninja-build emscripten nodejs chromium firefox-esr gzip brotli fonttools
+  # npm comes with some builds of node; Debian's own node needs Debian's npm.
+  command -v npm >/dev/null || bash scripts/setup.sh npm
+  # The browser driver, at the version and with the files package-lock.json names.
+  npm ci --no-audit --no-fund --loglevel=error
 }
 
 # Debian's emscripten, made usable by Qt's build and by a user's one:
@@ -65,8 +74,43 @@ emscripten_env() {
   export NODE_PATH=/usr/share/nodejs
 }
 
+# Qt for wasm: static, single-threaded, and only what the program uses. Off
+# beyond Qt's own choices for the browser: the modules the program does not
+# link (SQL, network, concurrent, XML), and within the modules it links every
+# widget, dialog and format it never shows or reads: style sheets and the
+# Windows style (the program draws with Fusion); the Markdown and ODF text
+# formats and the CSS parser; the GIF, ICO, JPEG, PPM and XBM readers and
+# animated images (the program ships BMP and PNG pictures only); the print,
+# print preview, file, colour, font, input, progress and error dialogs, the
+# wizard; the item views but the list of a combo box, the completers, the file
+# system model; the spin boxes, date and calendar widgets, dial, LCD number,
+# progress bar, splitter, rubber band, tool bar, tool box, dock widgets, MDI
+# area, command link button, key sequence edit, splash screen, text browser,
+# syntax highlighter, graphics view and effects, scroller, gestures, undo
+# framework, "What's this?" mode, widget effects, tablet events, session
+# management; the MIME database, the command-line parser, the file system
+# watcher, shared memory and semaphores, and the Hijri and Jalali calendars.
+qt_features_off=(
+  thread sql network concurrent xml
+  style-stylesheet style-windows textmarkdownreader textmarkdownwriter textodfwriter cssparser
+  gif ico jpeg movie imageformat_ppm imageformat_xbm
+  printdialog printpreviewdialog printpreviewwidget filedialog colordialog fontdialog inputdialog
+  progressdialog errormessage wizard
+  listwidget treewidget tablewidget tableview treeview columnview datawidgetmapper completer fscompleter
+  filesystemmodel fontcombobox spinbox datetimeedit calendarwidget dial lcdnumber progressbar splitter
+  rubberband toolbar toolbox dockwidget mdiarea commandlinkbutton keysequenceedit splashscreen
+  textbrowser syntaxhighlighter graphicsview graphicseffect scroller gestures undocommand undostack
+  undogroup undoview whatsthis effects tabletevent sessionmanager
+  mimetype commandlineparser filesystemwatcher sharedmemory systemsemaphore
+  hijricalendar islamiccivilcalendar jalalicalendar
+)
+
 step_qt() {
-  if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && { [ -n "${QUBRA_WEB_QT:-}" ] || [ -f "$qt/.qubra-built" ]; }; then
+  local options=(-platform wasm-emscripten -release -static -nomake tests -nomake examples)
+  local f
+  for f in "${qt_features_off[@]}"; do options+=("-no-feature-$f"); done
+  local stamp; stamp=$(printf '%s\n' "$qt_version" "${options[@]}")
+  if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && { [ -n "${QUBRA_WEB_QT:-}" ] || [ "$(cat "$qt/.qubra-built" 2>/dev/null)" = "$stamp" ]; }; then
     log "Qt for wasm: reusing $qt"
     return
   fi
@@ -74,25 +118,25 @@ step_qt() {
   local start; start=$(seconds)
   emscripten_env
   bash scripts/qt-source.sh "$cache/src"
+  # Three places where Qt 6.4.2 does not build without a feature: the tool
+  # bar's removed functions, compiled even without the tool bar; the Widgets
+  # module's forward of the file system model, which all of Widgets' headers
+  # include; and the browser plugin's include of the MIME database, which it
+  # does not use. The patch leaves each out with its feature.
+  local patch=web/qt-features-off.patch
+  patch -d "$cache/src/qtbase" -p1 -R --dry-run --batch --silent < "$patch" >/dev/null 2>&1 \
+    || patch -d "$cache/src/qtbase" -p1 --forward --batch --silent < "$patch"
   local qtbuild=$cache/qt-build
   log "Qt for wasm: configuring (log: $cache/qt-configure.log)"
   rm -rf "$qtbuild" "$qt"
   mkdir -p "$qtbuild"
-  # Static, single-threaded; only what the program uses. Off as well, for the
-  # download's size: style sheets, the Markdown and ODF text formats, and the
-  # GIF, ICO and JPEG readers (the program ships BMP and PNG pictures only).
-  (cd "$qtbuild" && nice -n 19 "$cache/src/qtbase/configure" -prefix "$qt" \
-    -platform wasm-emscripten -qt-host-path /usr -release -static \
-    -nomake tests -nomake examples \
-    -no-feature-thread -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml \
-    -no-feature-style-stylesheet -no-feature-textmarkdownreader -no-feature-textmarkdownwriter \
-    -no-feature-textodfwriter -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-movie \
+  (cd "$qtbuild" && nice -n 19 "$cache/src/qtbase/configure" -prefix "$qt" -qt-host-path /usr "${options[@]}" \
     -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) \
     > "$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
   log "Qt for wasm: building (log: $cache/qt-build.log)"
   nice -n 19 cmake --build "$qtbuild" -j"$jobs" > "$cache/qt-build.log" 2>&1 || { tail -n 40 "$cache/qt-build.log"; exit 1; }
   cmake --install "$qtbuild" > "$cache/qt-install.log" 2>&1 || { tail -n 40 "$cache/qt-install.log"; exit 1; }
-  touch "$qt/.qubra-built"
+  echo "$stamp" > "$qt/.qubra-built"
   rm -rf "$qtbuild"
   log "Qt for wasm: built in $(( $(seconds) - start )) s into $qt ($(du -sh "$qt" | cut -f1))"
 }
@@ -102,7 +146,10 @@ step_build() {
   emscripten_env
   local start; start=$(seconds)
   log "building the program and the test tables for wasm into $build"
+  # Qt's own fonts for the browser, which the program brings cut (cmake/WebBuild.cmake).
+  bash scripts/qt-source.sh "$cache/src"
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQUBRA_WEB_QT_FONT_DIR="$cache/src/qtbase/src/3rdparty/wasm" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
   nice -n 10 cmake --build "$build" -j"$jobs"
@@ -110,39 +157,92 @@ step_build() {
     "$(gzip -9 -c "$build/qubrasein.wasm" | wc -c) gzipped"
 }
 
+version() { sed -n 's/^project(QUBRAsein VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt; }
+
+# What a web server must serve, in build-web/dist and, zipped, in
+# build-web/qubrasein-<version>-web.zip: the page and its script, the web app
+# manifest and the icons, Qt's loader, the program, and the service worker,
+# which names the build (the version and a digest of the files) and the files
+# it keeps. Every large file also comes precompressed as .gz and .br.
+step_dist() {
+  [ -f "$build/qubrasein.wasm" ] || { echo "no $build/qubrasein.wasm: run the build step first" >&2; exit 1; }
+  local v dist=$build/dist; v=$(version)
+  rm -rf "$dist.tmp"
+  mkdir -p "$dist.tmp"
+  cp web/index.html web/fit.js web/manifest.webmanifest "$dist.tmp/"
+  cp resources/icon.svg resources/icon128.png resources/icon192.png resources/icon512.png "$dist.tmp/"
+  cp "$build/qtloader.js" "$build/qubrasein.js" "$build/qubrasein.wasm" "$dist.tmp/"
+  local files digest
+  files=$(cd "$dist.tmp" && ls | sort)
+  digest=$(cd "$dist.tmp" && cat $files | sha256sum | cut -c1-12)
+  sed -e "s|@BUILD@|$v-$digest|" -e "s|/\*@FILES@\*/\[\]|[$(printf "'%s', " $files | sed 's/, $//')]|" \
+    web/sw.js > "$dist.tmp/sw.js"
+  local f
+  for f in "$dist.tmp"/*; do
+    case $f in *.png) continue ;; esac # compressed already
+    [ "$(stat -c %s "$f")" -ge 1024 ] || continue
+    gzip -9 -n -c "$f" > "$f.gz"
+    brotli -q 11 -f -o "$f.br" "$f"
+  done
+  rm -rf "$dist"
+  mv "$dist.tmp" "$dist"
+  local zip stage=$build/qubrasein-$v-web
+  zip=$(cd "$build" && pwd)/qubrasein-$v-web.zip
+  rm -rf "$zip" "$stage"
+  cp -a "$dist" "$stage"
+  (cd "$build" && cmake -E tar cf "$zip" --format=zip "qubrasein-$v-web")
+  rm -rf "$stage"
+  log "$dist (build $v-$digest) and $zip:"
+  (cd "$dist" && for f in $(ls | grep -v '\.\(gz\|br\)$'); do
+    printf '  %-22s %9s' "$f" "$(stat -c %s "$f")"
+    if [ -f "$f.gz" ]; then printf ' %9s .gz %9s .br' "$(stat -c %s "$f.gz")" "$(stat -c %s "$f.br")"; fi
+    echo
+  done)
+}
+
+# The browser test wants the folder a host gets, and a current one.
+dist_current() {
+  [ -f "$build/dist/qubrasein.wasm" ] && cmp -s "$build/qubrasein.wasm" "$build/dist/qubrasein.wasm" || step_dist
+}
+
 browser() {
-  NODE_PATH=/usr/share/nodejs node web/browser-test.js "$build" "$1" "$port" "$2"
+  local mode=$1 out=$2
+  # shellcheck disable=SC2086
+  node web/browser-test.js "$build" "$out" "$port" "$mode" ${QUBRA_WEB_BROWSERS:-}
 }
 
 step_tables() {
-  log "the number and model test tables in headless Chromium"
-  browser "$build/browser" tables
+  dist_current
+  log "the QtTest programs built for wasm, in the browsers"
+  browser tables "$build/browser"
 }
 
 step_test() {
   step_tables
-  log "the page in headless Chromium"
-  browser "$build/browser" page
+  log "the page in the browsers"
+  browser page "$build/browser"
 }
 
 step_shots() {
+  dist_current
   local out=${QUBRA_WEB_SHOTS:-$build/shots}
-  browser "$out" shots
+  browser shots "$out"
   log "screenshots in $out"
 }
 
 step_serve() {
-  log "serving $build on http://127.0.0.1:$port/ (Ctrl+C ends)"
-  NODE_PATH=/usr/share/nodejs exec node web/serve.js "$build" "$port"
+  dist_current
+  log "serving $build/dist on http://127.0.0.1:$port/ (Ctrl+C ends)"
+  exec node web/serve.js "$build/dist" "$port"
 }
 
 main() {
   local steps=("$@")
-  [ ${#steps[@]} -gt 0 ] || steps=(setup qt build test)
+  [ ${#steps[@]} -gt 0 ] || steps=(setup qt build dist test)
   local s
   for s in "${steps[@]}"; do
     case $s in
-      setup|qt|build|test|tables|shots|serve) "step_$s" ;;
+      setup|qt|build|dist|test|tables|shots|serve) "step_$s" ;;
       *) echo "unknown step: $s" >&2; exit 2 ;;
     esac
   done

@@ -5,12 +5,20 @@
 // no empty number anywhere, every visible sign agreeing with the stored values it
 // compares, and a report section offered only while its results are current.
 //
-// The run is seeded; QUBRA_SEED=<n> repeats a run, QUBRA_ACTIONS=<n> sets its length.
+// The run is seeded; QUBRA_SEED=<n> repeats a run, QUBRA_ACTIONS=<n> sets its length
+// (without it, the run stops after 40 s).
+//
+// In the browser build the user meets the real warnings and dialogs, which open
+// there without a nested event loop: each warning is answered with its OK
+// button, and the results choice, the project data and the about box are
+// opened from the menu and closed with their own buttons.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
 #include "app/Warning.h"
 #include "calc/QubrasArvut.h"
+#include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
+#include "report/Andmed.h"
 #include "report/TulemusedValik.h"
 
 #include <QApplication>
@@ -19,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,6 +100,12 @@ private:
     }
 
     void act();
+    void askForReport();
+#ifdef Q_OS_WASM
+    void enterProjectData();
+    void openAboutBox();
+    void answerWarnings();
+#endif
     void leaveField()
     {
         if (!focused)
@@ -129,7 +144,9 @@ void TestRobustness::initTestCase()
                : quint32(QDateTime::currentMSecsSinceEpoch());
     rng.seed(seed);
     qInfo("seed %u (repeat with QUBRA_SEED=%u)", seed, seed);
+#ifndef Q_OS_WASM
     Warning::SetRecorder([this](const QString &) { ++warnings; });
+#endif
     CreateForms();
     win = MainQUBRAseinForm;
 }
@@ -293,23 +310,96 @@ void TestRobustness::act()
             current[tab] = tabInputs(tab);
             haveCurrent[tab] = true;
         }
-    } else {  // ask for a report with random sections
-        if (!find<QAction>("KuvaTulemused")->isEnabled())
-            return;
-        TulemusedValikForm->show();  // the program opens it modally; same handlers
-        for (const char *name : {"AVKYSKCheckBox", "KKJCheckBox", "ToesCheckBox"}) {
-            QCheckBox *box = reportBox(name);
-            QVERIFY2(!box->isChecked(), "the results dialog must open with every box unticked");
-            if (box->isEnabled() && rng.bounded(2))
-                box->click();
-        }
-        find<QPushButton>("KuvaButton", TulemusedValikForm)->click();
-        history << QStringLiteral("report");
-        QVERIFY(!TulemusedValikForm->isVisible());
-        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TulemusedNt"));
-        QVERIFY(find<QAction>("Print1")->isEnabled());
+    } else {
+#ifdef Q_OS_WASM
+        if (kind < 96)
+            askForReport();
+        else if (kind < 98)
+            enterProjectData();
+        else
+            openAboutBox();
+#else
+        askForReport();
+#endif
     }
 }
+
+// Asks for a report with random sections.
+void TestRobustness::askForReport()
+{
+    if (!find<QAction>("KuvaTulemused")->isEnabled())
+        return;
+#ifdef Q_OS_WASM
+    find<QAction>("KuvaTulemused")->trigger();  // opens without a nested loop
+    QVERIFY2(TulemusedValikForm->isVisible() && TulemusedValikForm->isModal(), "the results dialog opens modal");
+#else
+    TulemusedValikForm->show();  // the program opens it modally; same handlers
+#endif
+    for (const char *name : {"AVKYSKCheckBox", "KKJCheckBox", "ToesCheckBox"}) {
+        QCheckBox *box = reportBox(name);
+        QVERIFY2(!box->isChecked(), "the results dialog must open with every box unticked");
+        if (box->isEnabled() && rng.bounded(2))
+            box->click();
+    }
+    find<QPushButton>("KuvaButton", TulemusedValikForm)->click();
+    history << QStringLiteral("report");
+    QVERIFY(!TulemusedValikForm->isVisible());
+    QCOMPARE(find<QTabWidget>("ArvutPageControl")->currentWidget()->objectName(), QStringLiteral("TulemusedNt"));
+    QVERIFY(find<QAction>("Print1")->isEnabled());
+}
+
+#ifdef Q_OS_WASM
+// Opens the project data from the menu, types into one of its fields and
+// leaves the dialog with one of its three buttons.
+void TestRobustness::enterProjectData()
+{
+    find<QAction>("Sisestandmed")->trigger();
+    QDialog *dialog = AndmedForm;
+    QVERIFY2(dialog->isVisible() && dialog->isModal(), "the project data dialog opens modal");
+    const QList<QLineEdit *> edits = dialog->findChildren<QLineEdit *>();
+    QLineEdit *edit = edits[int(rng.bounded(int(edits.size())))];
+    edit->setCursorPosition(int(rng.bounded(edit->text().size() + 1)));
+    edit->insert(randomText());
+    static const char *buttons[] = {"SisestButton", "TuhvalButton", "LoobuButton"};
+    const char *button = buttons[rng.bounded(3)];
+    find<QPushButton>(button, dialog)->click();
+    history << QStringLiteral("project data %1 '%2' %3").arg(edit->objectName(), edit->text(), QLatin1String(button));
+    if (QLatin1String(button) == QLatin1String("TuhvalButton")) {
+        QVERIFY2(dialog->isVisible(), "emptying the fields keeps the project data open");
+        find<QPushButton>("LoobuButton", dialog)->click();
+    }
+    QVERIFY2(!dialog->isVisible(), "the project data dialog closes on its button");
+}
+
+// Opens the about box from the menu and closes it with OK.
+void TestRobustness::openAboutBox()
+{
+    find<QAction>("About")->trigger();
+    QDialog *about = AboutBox;
+    QVERIFY2(about->isVisible() && about->isModal(), "the about box opens modal");
+    find<QPushButton>("OKButton", about)->click();
+    QVERIFY2(!about->isVisible(), "the about box closes on OK");
+    history << QStringLiteral("about");
+}
+
+// Answers every warning on screen with its OK button, as the user must before
+// going on.
+void TestRobustness::answerWarnings()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(top);
+        if (!box || !box->isVisible())
+            continue;
+        QVERIFY2(box->isModal(), "a warning opens modal");
+        QVERIFY2(box->icon() == QMessageBox::Warning, "a warning box");
+        box->button(QMessageBox::Ok)->click();
+        QVERIFY2(!box->isVisible(), "the warning closes on OK");
+        ++warnings;
+    }
+    // The answered boxes delete themselves.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+#endif
 
 void TestRobustness::check(const QString &what)
 {
@@ -406,22 +496,27 @@ void TestRobustness::check(const QString &what)
 
 void TestRobustness::randomUser()
 {
-    const int actions = qEnvironmentVariableIsSet("QUBRA_ACTIONS")
-                            ? qEnvironmentVariableIntValue("QUBRA_ACTIONS")
-                            : 20000;
+    const bool counted = qEnvironmentVariableIsSet("QUBRA_ACTIONS");
+    const int actions = counted ? qEnvironmentVariableIntValue("QUBRA_ACTIONS") : 20000;
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < actions && clock.elapsed() < 40000; ++i) {
+    int done = 0;
+    for (int i = 0; i < actions && (counted || clock.elapsed() < 40000); ++i) {
         act();
+#ifdef Q_OS_WASM
+        if (!QTest::currentTestFailed())
+            answerWarnings();
+#endif
         if (QTest::currentTestFailed())
             break;
         check(QStringLiteral("seed %1 action %2").arg(seed).arg(i));
         if (QTest::currentTestFailed())
             break;
+        done = i + 1;
     }
     if (QTest::currentTestFailed())
         qWarning("failed with seed %u: repeat with QUBRA_SEED=%u", seed, seed);
-    qInfo("%d warnings answered", warnings);
+    qInfo("%d actions, %d warnings answered", done, warnings);
 }
 
 }  // namespace

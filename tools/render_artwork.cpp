@@ -1,7 +1,8 @@
 // Renders the vector artwork of resources/*.svg into the bitmaps the program
 // shows, so that start-up needs no SVG renderer: the scheme drawings as 24-bit
 // BMP, the small pictures as PNG, and every picture again as PNG at @1.25x to
-// @3x for denser screens; the icon at each size of the desktop's icon theme.
+// @3x for denser screens; the icon at each size of the desktop's icon theme
+// and of the browser build's web app manifest.
 // Usage: qubra_render_artwork <resources dir>; scripts/render-artwork.sh runs
 // it after a drawing has changed.
 #include "app/Artwork.h"
@@ -64,8 +65,9 @@ int main(int argc, char **argv)
         renderRatios(n, false);
     }
     // The window icon embeds 16, 32 and 48; the Linux install puts every size
-    // into the desktop's hicolor icon theme.
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
+    // up to 256 into the desktop's hicolor icon theme; the browser build's web
+    // app manifest names 192 and 512.
+    for (int side : {16, 24, 32, 48, 64, 128, 192, 256, 512})
         ok = render(dir, QStringLiteral("icon"), QSize(side, side), QStringLiteral("icon%1.png").arg(side)) && ok;
     return ok ? 0 : 1;
 }

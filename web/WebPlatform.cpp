@@ -1,66 +1,39 @@
 #include "web/WebPlatform.h"
 
+#include "web/PageFit.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLocale>
-#include <QMainWindow>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 
 #include <emscripten.h>
 
-namespace {
-
-// The page is the program's screen. Qt shows a main window there full-screen,
-// which pins the fixed-size window to the page's top-left corner without its
-// title bar, and the page's size is not known yet when the window places
-// itself. So the main window is shown as a normal window, centred, frame and
-// all, when it is first shown, and again whenever the page changes size.
-class CentreMainWindow : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = qobject_cast<QMainWindow *>(watched);
-        if (event->type() == QEvent::Show && window && window->isWindow()) {
-            qApp->removeEventFilter(this);
-            window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-            Centre(window);
-            if (QScreen *screen = window->screen())
-                connect(screen, &QScreen::availableGeometryChanged, window, [window] { Centre(window); });
-        }
-        return false;
-    }
-
-private:
-    static void Centre(QWidget *window)
-    {
-        if (QScreen *screen = window->screen()) {
-            const QSize frame = window->frameGeometry().size();
-            const QPoint topLeft = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-            window->move(topLeft.x() < 0 ? 0 : topLeft.x(), topLeft.y() < 0 ? 0 : topLeft.y());
-        }
-    }
-};
-
-} // namespace
-
 void WebPlatform::Prepare()
 {
+    // When the program's own start begins, for the benchmark.
+    EM_ASM({
+        if (typeof performance !== 'undefined')
+            performance.mark('qubra-start');
+    });
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    for (const char *face : {"Regular", "Bold"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
-    qApp->installEventFilter(new CentreMainWindow(qApp));
+    // Liberation Sans for the forms; Qt's own default font and its fallback
+    // for Cyrillic, for the window titles, warnings and tool tips, where the
+    // build brings them in place of Qt's platform plugin (cmake/WebBuild.cmake).
+    static const char *const fonts[] = {"LiberationSans-Regular", "LiberationSans-Bold",
+#ifdef QUBRA_WEB_QT_FONTS_OWN
+                                        "Vera", "DejaVuSans",
+#endif
+    };
+    for (const char *font : fonts)
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(font)));
+    PageFit::Install(qApp);
 }
 
 int WebPlatform::OpenModal(QDialog *dialog)
@@ -83,6 +56,29 @@ quint64 WebPlatform::DeviceMemoryBytes()
     return static_cast<quint64>(gigabytes * 1024.0 * 1024.0 * 1024.0);
 }
 
+namespace {
+
+// Hands the bytes to the browser as a download of the given name: a link to
+// a copy of them, clicked.
+void Download(const QByteArray &data, const QString &name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    EM_ASM({
+        const bytes = HEAPU8.slice($0, $0 + $1);
+        const url = URL.createObjectURL(new Blob([bytes], { type: 'application/pdf' }));
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = UTF8ToString($2);
+        link.style.display = 'none';
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+    }, data.constData(), data.size(), utf8.constData());
+}
+
+} // namespace
+
 void WebPlatform::PrintToDownload(QPrinter *printer)
 {
     const QString path = QDir::temp().filePath(QStringLiteral("qubra-report.pdf"));
@@ -101,6 +97,6 @@ void WebPlatform::PrintToDownload(QPrinter *printer)
         const QByteArray pdf = file.readAll();
         file.close();
         QFile::remove(path);
-        QFileDialog::saveFileContent(pdf, QStringLiteral("Отчет QUBRA стена.pdf"));
+        Download(pdf, QStringLiteral("Отчет QUBRA стена.pdf"));
     });
 }

@@ -11,7 +11,7 @@ namespace WebPlatform {
 // Start-up, before anything reads the locale or the fonts: the Russian locale
 // (the comma as decimal separator) and the Liberation fonts from the resources,
 // which stand in for the designs' Windows fonts as on Linux; the main window
-// centred on the page.
+// placed on the page (web/PageFit).
 void Prepare();
 
 // Shows the dialog application-modal, as exec() would, and returns at once:

@@ -1,19 +1,28 @@
-// The browser build checked in a real headless Chromium (scripts/web.sh test).
-//   node web/browser-test.js BUILD-DIR OUT-DIR PORT tables|page|shots|bench [runs]
-// tables  runs the number and model test tables built for wasm
+// The browser build checked in real browsers (scripts/web.sh test): Chromium
+// and Firefox ESR, each driven through puppeteer-core.
+//   node web/browser-test.js BUILD-DIR OUT-DIR PORT MODE [BROWSER...]
+// The page is served from BUILD-DIR/dist (what a web host gets), the test
+// programs from BUILD-DIR under /tests/. MODE is one of:
+// tables  the QtTest programs built for wasm (web/tests.html)
 // page    the program's page: start, about box, a typed height, a calculation,
-//         a refused entry, printing to a PDF
-// shots   screenshots of the page at start and after a calculation into OUT-DIR
+//         a refused entry, printing to a PDF; the page's fit at smaller sizes;
+//         the restart without the network and an update to a new build; in
+//         Chromium its installability, in Firefox the page without WebGL
+// shots   screenshots of the page at 1366x657 and 1024x600 into OUT-DIR
 // bench   the time from navigation until the main window is on the page
+// BROWSER is chromium or firefox (default: both).
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { launch, decodePng, sleep } = require('./browser.js');
+const { launch, decodePng, sleep, browsers: allBrowsers } = require('./browser.js');
 const { serve } = require('./serve.js');
 
-const [buildDir, outDir, port, mode] = process.argv.slice(2);
+const [buildDir, outDir, port, mode, ...chosen] = process.argv.slice(2);
+const browsers = chosen.length ? chosen : allBrowsers;
+const dist = path.join(buildDir, 'dist');
 const base = `http://127.0.0.1:${port}/`;
-const pageWidth = 1280, pageHeight = 900;
+const large = { width: 1280, height: 900 };
 
 function check(condition, what) {
   if (!condition)
@@ -21,60 +30,94 @@ function check(condition, what) {
   console.log('ok   ' + what);
 }
 
-async function tables(browser) {
+const median = list => {
+  const v = [...list].sort((a, b) => a - b);
+  return v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
+};
+
+// ---------------------------------------------------------------------------
+// The QtTest programs built for wasm, each in a page of its own. A program's
+// environment comes from the query: tests.html?tst_robustness&QUBRA_SEED=1.
+
+// Every test program the build made (cmake/WebBuild.cmake lists them in
+// tests.txt); the
+// random user with a seed that repeats (QUBRA_SEED overrides it) and at least
+// 10,000 actions.
+const environments = {
+  tst_robustness: { QUBRA_SEED: process.env.QUBRA_SEED || '20261217',
+                    QUBRA_ACTIONS: process.env.QUBRA_ACTIONS || '10000' },
+};
+const testPrograms = () => fs.readFileSync(path.join(buildDir, 'tests.txt'), 'utf8').split('\n').filter(Boolean)
+  .map(name => ({ name, environment: environments[name] }));
+
+async function runTestProgram(page, name, environment = {}) {
+  const query = [name, ...Object.entries(environment).map(([k, v]) => `${k}=${v}`)].join('&');
+  await page.goto(`${base}tests/tests.html?${query}`);
+  await page.until('window.testOutput && window.testOutput.some(l => /^Totals:|^ERROR|^EXIT/.test(l))',
+                   900000, `${name} to finish`);
+  return page.evaluate('window.testOutput');
+}
+
+async function tables(session) {
   let failed = 0;
-  for (const name of ['tst_numtext', 'tst_comproc', 'tst_arvutused']) {
-    const page = await browser.newPage(pageWidth, pageHeight);
-    await page.send('Page.navigate', { url: `${base}tests.html?${name}` });
-    await page.until('window.testOutput && window.testOutput.some(l => /^Totals:|^ERROR|^EXIT/.test(l))',
-                     300000, `${name} to finish`);
-    const output = await page.evaluate('window.testOutput');
-    for (const line of output.filter(l => /^(FAIL|XPASS|ERROR|EXIT|QFATAL)/.test(l) || /^\s+(Actual|Expected|Loc)/.test(l)))
+  for (const { name, environment } of testPrograms()) {
+    const output = await runTestProgram(session.page, name, environment);
+    for (const line of output.filter(l => /^(FAIL|XPASS|ERROR|EXIT|QFATAL|QINFO)/.test(l) || /^\s+(Actual|Expected|Loc)/.test(l)))
       console.log('     ' + line);
     const totals = output.find(l => l.startsWith('Totals:')) || '(no totals)';
     const ok = /^Totals: \d+ passed, 0 failed/.test(totals);
     console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}: ${totals}`);
     failed += ok ? 0 : 1;
-    await page.send('Page.close').catch(() => {});
   }
   if (failed)
-    throw new Error(`${failed} test program(s) failed in the browser`);
+    throw new Error(`${failed} test program(s) failed in ${session.name}`);
 }
 
-// Places in the main window's client area (below its title bar), from the
-// forms: the window is 835 x 669 and the page centres it.
+// ---------------------------------------------------------------------------
+// Where things are. Places in the main window's client area (below its title
+// bar), from the forms: the window is 835 x 669; the browser platform draws a
+// frame around it, a border of 4 pixels and, above, a title bar of 18.
 const mainSize = { width: 835, height: 669 };
+const frame = { left: 4, top: 26, right: 4, bottom: 4 };
+const frameSize = { width: mainSize.width + frame.left + frame.right, height: mainSize.height + frame.top + frame.bottom };
 const places = {
   hEdit: [176, 86], calculate: [159, 601],
   signs: { LhLabel6: [378, 354], KTingLabel1: [638, 463], KTingLabel2: [638, 500], KTingLabel3: [638, 538] },
-  signSize: [11, 20],
+  signSize: [11, 20], // from each sign's top-left corner
   fileMenu: [24, 9], printItem: [60, 31], resultsMenu: [192, 9], showResultsItem: [220, 31],
   background: [400, 650], // plain window face below the tab pages
+  statusBar: [400, 662],
 };
 // Dialogs are centred over the main window; places in their client areas.
 const aboutBox = { width: 303, height: 254, ok: [150, 236] };
 const resultsChoice = { width: 439, height: 114, firstBox: [16, 29], show: [157, 96] };
-// The frame the browser platform draws around a window's client area: a
-// border of 4 pixels and, above, a title bar of 18.
-const frame = { left: 4, top: 26, right: 4, bottom: 4 };
 const windowFace = [239, 239, 239];
 const titleBlue = [48, 140, 198];
+const titleGrey = [160, 160, 160];
+const lime = [0, 255, 0];
 // The report's first line with no project title given.
 const expectedFirstLine = 'ДАННЫЕ РАСЧЕТА "Без названия"';
 
-function mainOrigin() {
-  const frameWidth = mainSize.width + frame.left + frame.right;
-  const frameHeight = mainSize.height + frame.top + frame.bottom;
-  return [Math.floor((pageWidth - frameWidth) / 2) + frame.left, Math.floor((pageHeight - frameHeight) / 2) + frame.top];
-}
-function inMain([x, y]) {
-  const [ox, oy] = mainOrigin();
-  return [ox + x, oy + y];
-}
-function inDialog(dialog, [x, y]) {
-  const [ox, oy] = mainOrigin();
-  return [ox + Math.floor((mainSize.width - dialog.width) / 2) + x,
-          oy + Math.floor((mainSize.height - dialog.height) / 2) + y];
+// The page's layout for a page size: the scale that fits the window with its
+// frame (never above 1), and where the window's client area lands. The
+// program centres the window on its screen, the page scaled up by 1 / scale.
+function layout(width, height) {
+  const scale = Math.min(1, width / frameSize.width, height / frameSize.height);
+  const screen = [Math.round(width / scale), Math.round(height / scale)];
+  const centre = screen.map(side => Math.floor((side - 1) / 2));
+  const left = Math.max(0, centre[0] - Math.floor(frameSize.width / 2));
+  const top = Math.max(0, centre[1] - Math.floor(frameSize.height / 2));
+  const origin = [left + frame.left, top + frame.top];
+  const toPage = ([x, y]) => [Math.round((origin[0] + x) * scale), Math.round((origin[1] + y) * scale)];
+  return {
+    scale, frameTopLeft: [left, top],
+    inMain: at => toPage(at),
+    inDialog: (dialog, [x, y]) => toPage([Math.floor((mainSize.width - dialog.width) / 2) + x,
+                                          Math.floor((mainSize.height - dialog.height) / 2) + y]),
+    // The window's frame on the page, in page pixels.
+    frameOnPage: { left: left * scale, top: top * scale,
+                   right: (left + frameSize.width) * scale, bottom: (top + frameSize.height) * scale },
+  };
 }
 
 const sameColour = (a, b, tolerance = 8) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
@@ -83,14 +126,14 @@ async function pixel(page, [x, y]) {
   return decodePng(await page.screenshot({ x, y, width: 1, height: 1 })).at(0, 0);
 }
 
-// Share of lime pixels (the check holds) in a rectangle of the page.
-async function limeShare(page, [x, y], [width, height]) {
+// Share of pixels of a colour in a rectangle of the page.
+async function colourShare(page, [x, y], [width, height], colour) {
   const shot = decodePng(await page.screenshot({ x, y, width, height }));
-  let lime = 0;
-  for (let j = 0; j < height; j++)
-    for (let i = 0; i < width; i++)
-      lime += sameColour(shot.at(i, j), [0, 255, 0], 40) ? 1 : 0;
-  return lime / (width * height);
+  let hits = 0;
+  for (let j = 0; j < shot.height; j++)
+    for (let i = 0; i < shot.width; i++)
+      hits += sameColour(shot.at(i, j), colour, 40) ? 1 : 0;
+  return hits / (shot.width * shot.height);
 }
 
 async function until(what, timeoutMs, test) {
@@ -104,177 +147,422 @@ async function until(what, timeoutMs, test) {
   }
 }
 
-// Navigates to the page; milliseconds from navigation until the main window is
-// painted on it.
-async function openPage(page) {
-  await page.send('Page.navigate', { url: base });
+// Waits for the main window on the page: milliseconds from the navigation.
+async function mainWindowShown(page, at) {
   await page.until('performance.timeOrigin > 0 && document.readyState !== "loading"', 20000, 'the page');
   const origin = await page.evaluate('performance.timeOrigin');
   let seen = 0;
-  await until('the main window', 60000, async () => {
+  await until('the main window', 90000, async () => {
     const asked = Date.now();
-    const colour = await pixel(page, inMain(places.background));
+    const colour = await pixel(page, at.inMain(places.background));
     seen = (asked + Date.now()) / 2;
     return sameColour(colour, windowFace, 2);
   });
   return seen - origin;
 }
 
-async function save(page, name) {
-  const file = path.join(outDir, name);
+async function openPage(page) {
+  await page.goto(base);
+  return mainWindowShown(page, layout(page.width, page.height));
+}
+
+async function save(page, file) {
   fs.writeFileSync(file, await page.screenshot());
   console.log('     screenshot ' + file);
 }
 
-async function pageTest(browser) {
-  const page = await browser.newPage(pageWidth, pageHeight);
-  const downloads = path.join(outDir, 'downloads');
-  fs.rmSync(downloads, { recursive: true, force: true });
-  fs.mkdirSync(downloads, { recursive: true });
-  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+// A title bar, of the active window or of an inactive one (Firefox on its
+// virtual display gets no focus of a window manager, and a browser started
+// anew may not either).
+const isTitleBar = async (page, at) => {
+  const colour = await pixel(page, at);
+  return sameColour(colour, titleBlue, 12) || sameColour(colour, titleGrey, 12);
+};
 
-  const firstContent = await openPage(page);
-  console.log(`     main window on the page ${firstContent.toFixed(0)} ms after navigation`);
-  check(await page.evaluate('document.title') === 'QUBRA стена', 'the page is titled "QUBRA стена"');
-  const running = async () => await page.evaluate('window.qubraExit === undefined && window.qubra.status === "Running"')
-    && !page.console.some(l => /Application exit|abort|EXCEPTION/i.test(l));
-  check(await running(), 'the program runs: no exit, no abort');
-
-  // The about box comes first, over the centred main window.
-  const aboutTitle = inDialog(aboutBox, [aboutBox.width / 2, -frame.top / 2]);
-  const isTitleBar = async at => sameColour(await pixel(page, at), titleBlue, 12);
-  await until('the about box', 20000, () => isTitleBar(aboutTitle));
+// The about box comes first, over the centred main window; its OK closes it.
+async function closeAboutBox(page, at) {
+  // A place in its title bar right of the title, left of the close box.
+  const title = at.inDialog(aboutBox, [aboutBox.width - 40, -frame.top / 2]);
+  await until('the about box', 20000, () => isTitleBar(page, title));
   await sleep(300);
-  if (mode === 'shots')
-    await save(page, 'start.png');
-  await page.click(...inDialog(aboutBox, aboutBox.ok));
-  await until('the about box to close', 5000, async () => !(await isTitleBar(aboutTitle)));
-  check(true, 'the about box closes on its OK button');
+  return async () => {
+    await page.click(...at.inDialog(aboutBox, aboutBox.ok));
+    await until('the about box to close', 5000, async () => !(await isTitleBar(page, title)));
+  };
+}
 
-  // A height typed into the field is taken when the focus leaves it.
-  // A double click selects the number; each change is checked at once, and
-  // typing over the selection never leaves the field empty.
-  await page.click(...inMain(places.hEdit), 2);
+// A height typed into the field is taken when the focus leaves it; then
+// "РАССЧИТАТЬ" turns the four signs of the first tab green. A double click
+// selects the number; typing over the selection never leaves the field empty.
+async function typeHeightAndCalculate(page, at, height, what) {
+  await page.click(...at.inMain(places.hEdit), 2);
   await sleep(300);
-  await page.type('3800');
+  await page.type(height);
   await page.key('Tab');
   await sleep(200);
-
-  await page.click(...inMain(places.calculate));
+  await page.click(...at.inMain(places.calculate));
   await sleep(500);
-  for (const [name, at] of Object.entries(places.signs)) {
-    const share = await limeShare(page, inMain(at), places.signSize);
-    check(share > 0.3, `"РАССЧИТАТЬ" turns ${name} green (${(share * 100).toFixed(0)} % lime)`);
+  const size = places.signSize.map(side => Math.max(4, Math.floor(side * at.scale)));
+  for (const [name, place] of Object.entries(places.signs)) {
+    const share = await colourShare(page, at.inMain(place), size, lime);
+    check(share > 0.3, `${what}: "РАССЧИТАТЬ" turns ${name} green (${(share * 100).toFixed(0)} % lime)`);
   }
-  if (mode === 'shots') {
-    await save(page, 'calculated.png');
-    await page.send('Page.close');
-    return;
-  }
+}
+
+async function running(page) {
+  const ok = await page.evaluate('window.qubraExit === undefined && window.qubra !== undefined && window.qubra.status === "Running"');
+  // emscripten's abort ("Aborted(...)"), a trap or an exception in the page;
+  // not Qt's warnings, some of which say "aborted".
+  const bad = page.console.filter(l => /Application exit|Aborted\(|RuntimeError|EXCEPTION/.test(l));
+  for (const line of bad)
+    console.log('     console: ' + line);
+  return ok && bad.length === 0;
+}
+
+// The program's window at 100 %, as on a large page: start, about box, a
+// calculation, a refused entry, the report printed to a PDF download.
+async function wholePath(session, downloads) {
+  const { page } = session;
+  const at = layout(page.width, page.height);
+  const shown = await openPage(page);
+  console.log(`     main window on the page ${shown.toFixed(0)} ms after navigation`);
+  check(await page.evaluate('document.title') === 'QUBRA стена', 'the page is titled "QUBRA стена"');
+  check(await running(page), 'the program runs: no exit, no abort');
+  check(await page.evaluate('window.qubraFit.scale') === 1, `a ${page.width}x${page.height} page shows the window at 100 %`);
+  await (await closeAboutBox(page, at))();
+  check(true, 'the about box closes on its OK button');
+
+  await typeHeightAndCalculate(page, at, '3800', 'at 100 %');
 
   // A keystroke that takes the height above its limit is refused with the
   // warning, and the accepted text comes back.
-  const field = inMain(places.hEdit);
+  const field = at.inMain(places.hEdit);
   const fieldRect = { x: field[0] - 25, y: field[1] - 9, width: 50, height: 18 };
-  await page.click(...inMain(places.background));
+  await page.click(...at.inMain(places.background));
   const before = await page.screenshot(fieldRect);
   await page.click(field[0] + 20, field[1]); // the caret after the last digit
   await sleep(300);
-  const warningAt = inMain([mainSize.width / 2, mainSize.height / 2]);
+  const warningAt = at.inMain([mainSize.width / 2, mainSize.height / 2]);
   const faceBefore = await pixel(page, warningAt);
   await page.type('0');
   await until('the warning', 5000, async () => !sameColour(await pixel(page, warningAt), faceBefore, 0));
   check(true, 'a keystroke past the height limit brings the warning');
-  await save(page, 'warning.png');
+  await save(page, path.join(outDir, `${session.kind}-warning.png`));
   await page.key('Enter');
   await until('the warning to close', 5000, async () => sameColour(await pixel(page, warningAt), faceBefore, 0));
   // The focus leaves the field as before: to the calculate button.
-  await page.click(...inMain(places.calculate));
+  await page.click(...at.inMain(places.calculate));
   await sleep(500);
   const after = await page.screenshot(fieldRect);
   check(before.equals(after), 'the field shows the accepted height again');
 
   // The report with the first tab's results, then "Печать ..." as a download.
-  await page.click(...inMain(places.resultsMenu));
+  await page.click(...at.inMain(places.resultsMenu));
   await sleep(300);
-  await page.click(...inMain(places.showResultsItem));
+  await page.click(...at.inMain(places.showResultsItem));
   await sleep(500);
-  await page.click(...inDialog(resultsChoice, resultsChoice.firstBox));
+  await page.click(...at.inDialog(resultsChoice, resultsChoice.firstBox));
   await sleep(200);
-  await page.click(...inDialog(resultsChoice, resultsChoice.show));
+  await page.click(...at.inDialog(resultsChoice, resultsChoice.show));
   await sleep(500);
-  await page.click(...inMain(places.fileMenu));
+  await page.click(...at.inMain(places.fileMenu));
   await sleep(300);
-  await page.click(...inMain(places.printItem));
+  await page.click(...at.inMain(places.printItem));
   let pdf;
-  await until('the PDF download', 20000, async () => {
+  await until('the PDF download', 30000, async () => {
     pdf = fs.readdirSync(downloads).find(f => f.endsWith('.pdf'));
-    return pdf !== undefined;
+    return pdf !== undefined && fs.statSync(path.join(downloads, pdf)).size > 0;
   });
+  await sleep(500);
   const text = execFileSync('pdftotext', ['-layout', path.join(downloads, pdf), '-']).toString();
   const firstLine = text.split('\n').find(l => l.trim() !== '') || '';
   console.log(`     ${pdf}: first line "${firstLine.trim()}"`);
+  check(pdf === 'Отчет QUBRA стена.pdf', 'the download is named "Отчет QUBRA стена.pdf"');
   check(/3800 мм/.test(text), 'the report holds the typed height, 3800 мм');
   check(text.includes(expectedFirstLine), `"Печать ..." yields a PDF that holds the report's first line`);
-  check(await running(), 'the program still runs');
-  await page.send('Page.close');
+  check(await running(page), 'the program still runs');
 }
 
-// Fresh browsers, one page load each: the median time to the main window.
-async function bench(runs) {
-  const times = [], running = [];
-  for (let i = 0; i < runs; i++) {
-    const browser = await launch(pageWidth, pageHeight);
+// The page made smaller than the window: the whole window shows, scaled to
+// fit, drawn at the page's own pixel density; clicks and keys reach what is
+// drawn where it is drawn.
+async function fitPath(session) {
+  const sizes = [[1366, 657], [1280, 600], [1024, 600]];
+  let page = session.page;
+  let fresh = null;
+  for (const [width, height] of sizes) {
+    const at = layout(width, height);
+    if (session.kind === 'firefox') {
+      // Firefox under test draws a live re-fit distorted once the report
+      // has been printed (README, "Chromium and Firefox"): there each size
+      // is checked in a browser started at that size.
+      if (fresh)
+        await fresh.close();
+      fresh = await launch('firefox', width, height);
+      page = fresh.page;
+      await openPage(page);
+      await sleep(1500);
+      await page.key('Enter'); // the about box's OK
+      await sleep(500);
+    } else {
+      await page.resize(width, height);
+    }
+    await until(`the fit to ${width}x${height}`, 10000,
+                async () => Math.abs(await page.evaluate('window.qubraFit.scale') - at.scale) < 1e-9);
+    await sleep(500);
+    // Drawn at the page's density, or at a whole multiple of it where that
+    // would take a pixel ratio below 1, which Qt 6.4 cannot paint.
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      return { width: c.width, height: c.height, oversample: window.qubraFit.oversample };
+    });
+    const times = Math.ceil(1 / at.scale - 1e-9);
+    check(canvas.oversample === times && canvas.width === width * times && canvas.height === height * times,
+          `${width}x${height}: the program draws into ${times} x ${times} pixels per pixel of the page (canvas ${canvas.width}x${canvas.height})`);
+    const box = at.frameOnPage;
+    check(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
+          `${width}x${height}: the window with its frame fits the page at ${(at.scale * 100).toFixed(1)} %`);
+    // The title bar at the top, the status bar at the bottom: both on the page.
+    check(await isTitleBar(page, [Math.round((box.left + box.right) / 2), Math.round(box.top + 12 * at.scale)]),
+          `${width}x${height}: the title bar is on the page`);
+    check(sameColour(await pixel(page, at.inMain(places.statusBar)), windowFace, 4),
+          `${width}x${height}: the status bar is on the page`);
+  }
+  // Calculated with the mouse and the keyboard at the smallest size.
+  const at = layout(1024, 600);
+  await typeHeightAndCalculate(page, at, '3600', '1024x600');
+  check(await running(page), 'the program still runs');
+  if (fresh)
+    await fresh.close();
+}
+
+// After one visit the page starts without the network.
+async function offlinePath(session, server) {
+  const { page } = session;
+  await page.until(`navigator.serviceWorker.controller !== null`, 60000, 'the service worker to take the page');
+  const cached = await page.evaluate(async () => {
+    const names = await caches.keys();
+    const cache = await caches.open(names.find(n => n.startsWith('qubrasein-')));
+    return { names, files: (await cache.keys()).map(r => new URL(r.url).pathname) };
+  });
+  console.log(`     caches ${cached.names.join(', ')}: ${cached.files.join(' ')}`);
+  check(['/', '/qubrasein.wasm', '/qubrasein.js', '/qtloader.js', '/index.html', '/icon192.png']
+    .every(f => cached.files.includes(f)), 'the service worker keeps the page, the loader, the program and the icons');
+  await server.stop();
+  const reached = await new Promise(resolve => require('http').get(base, () => resolve(true)).on('error', () => resolve(false)));
+  check(!reached, 'the server is gone');
+  page.console.length = 0;
+  await page.reload();
+  const at = layout(page.width, page.height);
+  const shown = await mainWindowShown(page, at);
+  check(true, `without the network a reload starts the program (main window after ${shown.toFixed(0)} ms)`);
+  await (await closeAboutBox(page, at))();
+  await typeHeightAndCalculate(page, at, '3500', 'offline');
+  check(await running(page), 'the program runs offline');
+  await save(page, path.join(outDir, `${session.kind}-offline.png`));
+}
+
+// A new build served later replaces the cached one on the next visit; the
+// old cache is deleted.
+async function updatePath(session, serveFolder) {
+  const { page } = session;
+  const before = await page.evaluate(() => caches.keys());
+  const newer = fs.mkdtempSync(path.join(os.tmpdir(), 'qubra-newer-'));
+  fs.cpSync(dist, newer, { recursive: true });
+  const sw = fs.readFileSync(path.join(newer, 'sw.js'), 'utf8');
+  const build = sw.match(/const build = '([^']+)'/)[1];
+  fs.writeFileSync(path.join(newer, 'sw.js'), sw.replace(`'${build}'`, `'${build}-newer'`));
+  for (const packed of ['sw.js.gz', 'sw.js.br'])
+    fs.rmSync(path.join(newer, packed), { force: true });
+  const server = await serveFolder(newer);
+  try {
+    await page.reload();
+    await page.until(`caches.keys().then(k => k.length === 1 && k[0] === 'qubrasein-${build}-newer')`, 60000,
+                     'the new build to take over');
+    check(true, `the next visit caches the new build and deletes the old cache (${before.join(', ')} -> qubrasein-${build}-newer)`);
+    await page.reload();
+    const at = layout(page.width, page.height);
+    await mainWindowShown(page, at);
+    check(await page.evaluate(() => navigator.serviceWorker.controller.scriptURL.endsWith('/sw.js')) && await running(page),
+          'the visit after it runs the new build');
+  } finally {
+    await server.stop();
+    fs.rmSync(newer, { recursive: true, force: true });
+  }
+}
+
+// Chromium: the page can be installed as an app.
+async function installability(session) {
+  const cdp = await session.page.page.createCDPSession();
+  const { installabilityErrors: errors } = await cdp.send('Page.getInstallabilityErrors');
+  console.log(`     Page.getInstallabilityErrors: ${JSON.stringify(errors)}`);
+  check(errors.length === 0, 'Chromium reports no installability errors');
+  const manifest = await cdp.send('Page.getAppManifest');
+  check(manifest.errors.length === 0, `the manifest ${manifest.url} has no errors`);
+  await cdp.detach();
+}
+
+// Firefox without WebGL: the page says what to do, in Russian.
+async function withoutWebGL(downloads) {
+  const session = await launch('firefox', large.width, large.height, { downloads, prefs: { 'webgl.disabled': true } });
+  try {
+    const { page } = session;
+    await page.goto(base);
+    await page.until(`window.qubraSteps && window.qubraSteps.some(s => s[0] === 'NoWebGL')`, 20000, 'the page');
+    const text = await page.evaluate(() => document.getElementById('loading').innerText);
+    console.log('     ' + text.replace(/\n+/g, ' | '));
+    check(/не может нарисовать программу/.test(text) && /аппаратное ускорение/.test(text)
+          && /другом браузере/.test(text) && /на компьютер/.test(text),
+          'without WebGL the page says in Russian why and what to do');
+    await save(page, path.join(outDir, 'firefox-no-webgl.png'));
+  } finally {
+    await session.close();
+  }
+}
+
+async function pageTest(kind, serveFolder) {
+  const downloads = path.join(outDir, `${kind}-downloads`);
+  fs.rmSync(downloads, { recursive: true, force: true });
+  fs.mkdirSync(downloads, { recursive: true });
+  let server = await serveFolder(dist);
+  const session = await launch(kind, large.width, large.height, { downloads });
+  console.log(`---- ${session.name} ${await session.version()}`);
+  try {
+    await wholePath(session, downloads);
+    await fitPath(session);
+    await session.page.resize(large.width, large.height);
+    if (kind === 'chromium')
+      await installability(session);
+    if (kind === 'chromium') {
+      await offlinePath(session, server);
+      await updatePath(session, serveFolder);
+      server = await serveFolder(dist);
+    } else {
+      // Open: under puppeteer's WebDriver BiDi, a reload of the page in
+      // Firefox shows a blank page, with or without the network.
+      console.log('SKIP the restart without the network and the update (a reload in Firefox under test stays blank)');
+    }
+  } catch (error) {
+    await save(session.page, path.join(outDir, `${kind}-failed.png`)).catch(() => {});
+    throw error;
+  } finally {
+    await session.close();
+    await server.stop();
+  }
+  if (kind === 'firefox') {
+    server = await serveFolder(dist);
     try {
-      const page = await browser.newPage(pageWidth, pageHeight);
-      times.push(await openPage(page));
-      const steps = await page.evaluate('window.qubraSteps');
-      running.push((steps.find(([step]) => step === 'Running') || [0, NaN])[1]);
+      await withoutWebGL(downloads);
     } finally {
-      await browser.close();
+      await server.stop();
     }
   }
-  const median = list => {
-    const v = [...list].sort((a, b) => a - b);
-    return v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
+}
+
+// The start and a calculation at the page sizes of a 1366x768 laptop and a
+// small tablet.
+async function shots(kind, serveFolder) {
+  const server = await serveFolder(dist);
+  try {
+    for (const [width, height] of [[1366, 657], [1024, 600]]) {
+      const session = await launch(kind, width, height);
+      try {
+        const { page } = session;
+        const at = layout(width, height);
+        await openPage(page);
+        await sleep(2000);
+        await save(page, path.join(outDir, `${kind}-${width}x${height}-start.png`));
+        await page.key('Enter'); // the about box's OK
+        await sleep(500);
+        await typeHeightAndCalculate(page, at, '3800', `${width}x${height}`);
+        await save(page, path.join(outDir, `${kind}-${width}x${height}-calculated.png`));
+      } finally {
+        await session.close();
+      }
+    }
+  } finally {
+    await server.stop();
+  }
+}
+
+// Where a start's time goes, in milliseconds from the navigation: the page
+// and Qt's loader; the program's .js and .wasm downloaded; compiled and
+// instantiated (the program starts); the program's own start until the main
+// window is shown; its first painting on the page.
+async function phases(page, shown) {
+  const marks = await page.evaluate(() => {
+    const at = name => (performance.getEntriesByName(name)[0] || {});
+    const wasm = performance.getEntriesByType('resource').find(e => e.name.endsWith('/qubrasein.wasm')) || {};
+    const js = performance.getEntriesByType('resource').find(e => e.name.endsWith('/qubrasein.js')) || {};
+    const loader = performance.getEntriesByType('resource').find(e => e.name.endsWith('/qtloader.js')) || {};
+    return { loader: loader.responseEnd, files: Math.max(wasm.responseEnd || 0, js.responseEnd || 0),
+             start: at('qubra-start').startTime, window: at('qubra-main-window-shown').startTime,
+             transfer: wasm.transferSize };
+  });
+  return { loader: marks.loader, download: marks.files, compiled: marks.start, window: marks.window, painted: shown,
+           transfer: marks.transfer };
+}
+
+// Fresh browsers: the median time to the main window on a first visit, and on
+// a repeat visit of the same browser (its caches warm), with the phases.
+async function bench(kind, serveFolder, runs) {
+  const server = await serveFolder(dist);
+  const first = [], repeat = [];
+  try {
+    for (let i = 0; i < runs; i++) {
+      const session = await launch(kind, large.width, large.height);
+      try {
+        const { page } = session;
+        first.push(await phases(page, await openPage(page)));
+        // The service worker takes the files and the browser keeps the
+        // compiled program; then the page is visited again.
+        await page.until(`navigator.serviceWorker.controller !== null`, 60000, 'the service worker');
+        await sleep(5000);
+        await page.goto('about:blank');
+        repeat.push(await phases(page, await openPage(page)));
+      } finally {
+        await session.close();
+      }
+    }
+  } finally {
+    await server.stop();
+  }
+  const show = (what, list) => {
+    const m = key => median(list.map(p => p[key]));
+    const painted = list.map(p => p.painted);
+    console.log(`${kind} ${what}: main window on the page ${m('painted').toFixed(0)} ms after navigation `
+                + `(median of ${runs}, ${Math.min(...painted).toFixed(0)}-${Math.max(...painted).toFixed(0)}); `
+                + `loader ${m('loader').toFixed(0)}, program downloaded ${m('download').toFixed(0)}, `
+                + `compiled and started ${m('compiled').toFixed(0)}, main window shown ${m('window').toFixed(0)}, `
+                + `painted ${m('painted').toFixed(0)} ms; .wasm over the network ${(m('transfer') / 1e6).toFixed(2)} MB`);
   };
-  times.sort((a, b) => a - b);
-  console.log(`main window on the page after navigation (loopback, ${runs} fresh browsers): `
-              + `median ${median(times).toFixed(0)} ms, range ${times[0].toFixed(0)}-${times[runs - 1].toFixed(0)} ms; `
-              + `of that, download and compilation until the program starts: median ${median(running).toFixed(0)} ms`);
+  show('first visit', first);
+  show('repeat visit', repeat);
 }
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  if (mode === 'bench') {
-    const server = await serve(buildDir, Number(port));
-    try {
-      await bench(Number(process.argv[6] || 7));
-    } finally {
-      server.close();
-    }
-    return;
-  }
-  const server = await serve(buildDir, Number(port));
-  const browser = await launch(pageWidth, pageHeight);
-  try {
-    if (mode === 'tables')
-      await tables(browser);
-    else if (mode === 'page' || mode === 'shots')
-      await pageTest(browser).catch(async error => {
-        // The page as it stood when the step failed.
-        for (const target of (await browser.send('Target.getTargets')).targetInfos)
-          if (target.type === 'page' && target.url.startsWith(base))
-            fs.writeFileSync(path.join(outDir, 'failed.png'), Buffer.from((await browser.send(
-              'Target.attachToTarget', { targetId: target.targetId, flatten: true }).then(({ sessionId }) =>
-              browser.send('Page.captureScreenshot', { format: 'png' }, sessionId))).data, 'base64'));
-        throw error;
-      });
-    else
+  const serveFolder = folder => serve(folder, Number(port), { tests: buildDir });
+  for (const kind of browsers) {
+    if (mode === 'tables') {
+      const server = await serveFolder(dist);
+      const session = await launch(kind, large.width, large.height);
+      console.log(`---- ${session.name} ${await session.version()}`);
+      try {
+        await tables(session);
+      } finally {
+        await session.close();
+        await server.stop();
+      }
+    } else if (mode === 'page') {
+      await pageTest(kind, serveFolder);
+    } else if (mode === 'shots') {
+      await shots(kind, serveFolder);
+    } else if (mode === 'bench') {
+      await bench(kind, serveFolder, Number(process.env.QUBRA_WEB_RUNS || 7));
+    } else {
       throw new Error('unknown mode ' + mode);
-  } finally {
-    await browser.close();
-    server.close();
+    }
   }
 }
 

@@ -1,7 +1,10 @@
-// A headless Chromium driven through its DevTools protocol (Debian's node-ws is
-// the client): start, a page session, clicks, keys, screenshots and their
-// pixels. Shared by the browser test and the benchmark.
-const WebSocket = require('ws');
+// Debian's Chromium and Firefox ESR driven through puppeteer-core (pinned in
+// package.json): Chromium over its DevTools protocol, headless with WebGL from
+// its software renderer; Firefox over WebDriver BiDi on a virtual display of
+// its own (Xvfb), where it has WebGL through Mesa. Shared by the browser test
+// and the benchmark: start, one page, clicks, keys, screenshots and their
+// pixels.
+const puppeteer = require('puppeteer-core');
 const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -10,171 +13,167 @@ const zlib = require('zlib');
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
-// Chromium with a profile of its own; WebGL through its software renderer.
-async function launch(width, height) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qubra-chromium-'));
-  const proc = spawn('chromium', [
-    '--headless=new', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
-    '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--hide-scrollbars',
-    '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0',
-    `--user-data-dir=${profile}`, `--window-size=${width},${height}`, 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe'] });
-  const url = await new Promise((resolve, reject) => {
-    let text = '';
-    const timer = setTimeout(() => reject(new Error('Chromium did not start:\n' + text)), 30000);
-    proc.stderr.on('data', chunk => {
-      text += chunk;
-      const m = text.match(/DevTools listening on (ws:\/\/\S+)/);
-      if (m) {
-        clearTimeout(timer);
-        resolve(m[1]);
-      }
-    });
-    proc.on('exit', code => reject(new Error(`Chromium ended with ${code}:\n${text}`)));
-  });
-  const ws = new WebSocket(url, { perMessageDeflate: false, maxPayload: 512 * 1024 * 1024 });
-  await new Promise((resolve, reject) => { ws.on('open', resolve); ws.on('error', reject); });
-  const browser = new Browser(proc, ws, profile);
-  return browser;
+// A virtual display from QUBRA_WEB_DISPLAY (default 600) upwards, the first
+// one that is free.
+async function startDisplay() {
+  const first = Number(process.env.QUBRA_WEB_DISPLAY || 600);
+  for (let number = first; number < first + 50; number++) {
+    if (fs.existsSync(`/tmp/.X${number}-lock`))
+      continue;
+    const proc = spawn('Xvfb', [`:${number}`, '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+                       { stdio: 'ignore' });
+    const socket = `/tmp/.X11-unix/X${number}`;
+    for (let i = 0; i < 100 && proc.exitCode === null && !fs.existsSync(socket); i++)
+      await sleep(50);
+    if (proc.exitCode === null && fs.existsSync(socket))
+      return { name: `:${number}`, stop: () => proc.kill() };
+    proc.kill();
+  }
+  throw new Error('no free X display for Firefox');
 }
 
-class Browser {
-  constructor(proc, ws, profile) {
-    this.proc = proc;
-    this.ws = ws;
-    this.profile = profile;
-    this.nextId = 0;
-    this.pending = new Map();
-    this.listeners = new Set();
-    ws.on('message', data => {
-      const message = JSON.parse(data);
-      if (message.id !== undefined) {
-        const call = this.pending.get(message.id);
-        this.pending.delete(message.id);
-        if (message.error)
-          call.reject(new Error(`${call.method}: ${message.error.message}`));
-        else
-          call.resolve(message.result);
-      } else {
-        for (const listener of this.listeners)
-          listener(message);
+const kinds = {
+  chromium: {
+    name: 'Chromium',
+    async launch(options) {
+      return { browser: await puppeteer.launch({
+        browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
+        defaultViewport: null, userDataDir: options.profile,
+        args: ['--no-sandbox', '--no-first-run', '--no-default-browser-check',
+               '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--hide-scrollbars',
+               `--window-size=${options.width},${options.height}`],
+      }) };
+    },
+    async allowDownloads(browser, folder) {
+      const session = await browser.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    },
+  },
+  firefox: {
+    name: 'Firefox',
+    async launch(options) {
+      const display = await startDisplay();
+      try {
+        return { display, browser: await puppeteer.launch({
+          browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false,
+          defaultViewport: null, userDataDir: options.profile,
+          env: { ...process.env, DISPLAY: display.name, HOME: options.home },
+          args: [`--width=${options.width}`, `--height=${options.height}`],
+          extraPrefsFirefox: {
+            ...options.prefs,
+          },
+        }) };
+      } catch (error) {
+        display.stop();
+        throw error;
       }
-    });
-  }
+    },
+    // Firefox saves downloads into the Downloads folder of its home, which
+    // for the test is a folder of the profile's linked to the test's.
+    async allowDownloads() {},
+  },
+};
 
-  send(method, params = {}, sessionId = undefined) {
-    const id = ++this.nextId;
-    this.ws.send(JSON.stringify({ id, method, params, sessionId }));
-    return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject, method }));
-  }
-
-  // A new tab of the given CSS size, at one device pixel per CSS pixel.
-  async newPage(width, height) {
-    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
-    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = new Page(this, sessionId);
-    await page.send('Page.enable');
-    await page.send('Runtime.enable');
-    await page.send('Emulation.setDeviceMetricsOverride',
-                    { width, height, deviceScaleFactor: 1, mobile: false });
-    return page;
-  }
-
-  async close() {
-    try { await this.send('Browser.close'); } catch (e) { /* already gone */ }
-    await Promise.race([new Promise(resolve => this.proc.on('exit', resolve)), sleep(5000)]);
-    if (this.proc.exitCode === null)
-      this.proc.kill();
-    fs.rmSync(this.profile, { recursive: true, force: true });
-  }
+// A browser of the kind ('chromium' or 'firefox') with a fresh profile, and
+// one page of the given CSS size at one device pixel per CSS pixel.
+async function launch(kind, width, height, options = {}) {
+  const type = kinds[kind];
+  if (!type)
+    throw new Error('unknown browser ' + kind);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `qubra-${kind}-`));
+  const home = path.join(profile, 'home');
+  fs.mkdirSync(home);
+  if (options.downloads)
+    fs.symlinkSync(path.resolve(options.downloads), path.join(home, 'Downloads'));
+  const profileDir = path.join(profile, 'profile');
+  fs.mkdirSync(profileDir);
+  const { browser, display } = await type.launch({ width, height, profile: profileDir, home, ...options });
+  if (options.downloads)
+    await type.allowDownloads(browser, options.downloads);
+  const pages = await browser.pages();
+  const page = new Page(pages[0] || await browser.newPage());
+  await page.resize(width, height);
+  return {
+    kind, name: type.name, browser, page,
+    async version() { return browser.version(); },
+    async close() {
+      await Promise.race([browser.close().catch(() => {}), sleep(10000)]);
+      const proc = browser.process();
+      if (proc && proc.exitCode === null)
+        proc.kill('SIGKILL');
+      if (display)
+        display.stop();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
 }
 
 class Page {
-  constructor(browser, sessionId) {
-    this.browser = browser;
-    this.sessionId = sessionId;
+  constructor(page) {
+    this.page = page;
     this.console = [];
-    browser.listeners.add(message => {
-      if (message.sessionId !== sessionId)
-        return;
-      if (message.method === 'Runtime.consoleAPICalled')
-        this.console.push(message.params.args.map(a => a.value !== undefined ? a.value : a.description).join(' '));
-      else if (message.method === 'Runtime.exceptionThrown')
-        this.console.push('EXCEPTION ' + message.params.exceptionDetails.text + ' '
-                          + (message.params.exceptionDetails.exception || {}).description);
-    });
+    page.on('console', message => this.console.push(message.text()));
+    page.on('pageerror', error => this.console.push('EXCEPTION ' + (error && error.message)));
   }
 
-  send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
-
-  async evaluate(expression) {
-    const { result, exceptionDetails } = await this.send('Runtime.evaluate',
-                                                         { expression, returnByValue: true, awaitPromise: true });
-    if (exceptionDetails)
-      throw new Error(`${expression}: ${exceptionDetails.text}`);
-    return result.value;
+  async resize(width, height) {
+    await this.page.setViewport({ width, height, deviceScaleFactor: 1 });
+    this.width = width;
+    this.height = height;
   }
 
-  // Waits until the expression is true in the page.
-  async until(expression, timeoutMs, what) {
+  async goto(url) {
+    await this.page.goto(url, { waitUntil: 'domcontentloaded', timeout: 60000 });
+  }
+
+  async reload() {
+    await this.page.reload({ waitUntil: 'domcontentloaded', timeout: 60000 });
+  }
+
+  // A script's value in the page; a function runs with the arguments given.
+  async evaluate(script, ...args) {
+    return this.page.evaluate(script, ...args);
+  }
+
+  // Waits until the script is true in the page.
+  async until(script, timeoutMs, what) {
     const end = Date.now() + timeoutMs;
     while (Date.now() < end) {
-      if (await this.evaluate(expression))
+      if (await this.page.evaluate(script).catch(() => false))
         return;
       await sleep(50);
     }
-    throw new Error(`timed out waiting for ${what || expression}`);
+    throw new Error(`timed out waiting for ${what || script}`);
   }
 
   async click(x, y, clicks = 1) {
-    await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
-    for (let clickCount = 1; clickCount <= clicks; clickCount++) {
-      const at = { x, y, button: 'left', clickCount };
-      await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...at });
-      await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
-    }
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.click(x, y, { count: clicks });
   }
 
-  // A named key (Tab, Enter, End, Backspace, Escape) or one character.
-  async key(name, modifiers = 0) {
-    const named = {
-      Tab: { code: 'Tab', keyCode: 9 }, Enter: { code: 'Enter', keyCode: 13, text: '\r' },
-      End: { code: 'End', keyCode: 35 }, Home: { code: 'Home', keyCode: 36 },
-      Backspace: { code: 'Backspace', keyCode: 8 }, Escape: { code: 'Escape', keyCode: 27 },
-    }[name];
-    let event;
-    if (named) {
-      event = { key: name, code: named.code, windowsVirtualKeyCode: named.keyCode, text: named.text };
-    } else {
-      const upper = name.toUpperCase();
-      const isDigit = name >= '0' && name <= '9';
-      event = { key: name, code: isDigit ? 'Digit' + name : 'Key' + upper,
-                windowsVirtualKeyCode: upper.charCodeAt(0), text: modifiers ? undefined : name };
-    }
-    event.nativeVirtualKeyCode = event.windowsVirtualKeyCode;
-    await this.send('Input.dispatchKeyEvent', { type: event.text ? 'keyDown' : 'rawKeyDown', modifiers, ...event });
-    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', modifiers, ...event, text: undefined });
+  // A named key (Tab, Enter, End, Home, Backspace, Escape) or one character.
+  async key(name) {
+    await this.page.keyboard.press(name);
   }
 
   // One key at a time, each handled before the next, as a user types.
   async type(text) {
     for (const ch of text) {
-      await this.key(ch);
+      await this.page.keyboard.press(ch);
       await sleep(60);
     }
   }
 
   async screenshot(clip) {
-    const params = { format: 'png', captureBeyondViewport: false };
+    const options = { type: 'png' };
     if (clip)
-      params.clip = { ...clip, scale: 1 };
-    const { data } = await this.send('Page.captureScreenshot', params);
-    return Buffer.from(data, 'base64');
+      options.clip = clip;
+    return Buffer.from(await this.page.screenshot(options));
   }
 }
 
-// The pixels of a PNG as Chromium writes its screenshots: 8 bits per channel,
-// RGB or RGBA, not interlaced.
+// The pixels of a PNG as the browsers write their screenshots: 8 bits per
+// channel, RGB or RGBA, not interlaced.
 function decodePng(png) {
   let offset = 8;
   let width = 0, height = 0, channels = 0;
@@ -226,4 +225,4 @@ function decodePng(png) {
   };
 }
 
-module.exports = { launch, decodePng, sleep };
+module.exports = { launch, decodePng, sleep, browsers: Object.keys(kinds) };

@@ -1,0 +1,77 @@
+#include "web/PageFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <emscripten.h>
+
+namespace {
+
+// Qt shows a main window on the page full-screen, which pins the fixed-size
+// window to the page's top-left corner without its title bar, and the page's
+// size is not known yet when the window places itself. So the main window is
+// shown as a normal window, frame and all, when it is first shown.
+class MainWindowPlacement : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QMainWindow *>(watched);
+        if (event->type() == QEvent::Show && window && window->isWindow()) {
+            qApp->removeEventFilter(this);
+            window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+            TellPage(window);
+            Centre(window);
+            if (QScreen *screen = window->screen())
+                connect(screen, &QScreen::availableGeometryChanged, window, [window] {
+                    Centre(window);
+                    RepaintAll();
+                });
+        }
+        return false;
+    }
+
+private:
+    // The page scales the screen so that the whole window fits; the screen's
+    // new size comes back as a change of its geometry.
+    static void TellPage(QWidget *window)
+    {
+        const QSize frame = window->frameGeometry().size();
+        EM_ASM({
+            if (typeof window === 'undefined')
+                return;
+            performance.mark('qubra-main-window-shown'); // for the benchmark
+            if (window.qubraFit)
+                window.qubraFit.setWindowSize($0, $1);
+        }, frame.width(), frame.height());
+    }
+
+    // A new fit draws at a new pixel ratio: every window on the page is drawn
+    // anew, not only the parts that change.
+    static void RepaintAll()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                window->update();
+    }
+
+    static void Centre(QWidget *window)
+    {
+        if (QScreen *screen = window->screen()) {
+            const QSize frame = window->frameGeometry().size();
+            const QPoint topLeft = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+            window->move(topLeft.x() < 0 ? 0 : topLeft.x(), topLeft.y() < 0 ? 0 : topLeft.y());
+        }
+    }
+};
+
+} // namespace
+
+void PageFit::Install(QObject *application)
+{
+    application->installEventFilter(new MainWindowPlacement(application));
+}
