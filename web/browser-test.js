@@ -281,6 +281,13 @@ async function wholePath(session, downloads) {
   check(/3800 мм/.test(text), 'the report holds the typed height, 3800 мм');
   check(text.includes(expectedFirstLine), `"Печать ..." yields a PDF that holds the report's first line`);
   check(await running(page), 'the program still runs');
+  // Firefox opens a downloaded PDF in a tab of its own, in front of the
+  // program (its default for PDFs); back to the program's tab, as a user
+  // goes back. A page in a tab behind others is not drawn.
+  for (const other of await session.browser.pages())
+    if (other !== page.page)
+      await other.close();
+  await page.page.bringToFront();
 }
 
 // The page made smaller than the window: the whole window shows, scaled to
@@ -288,25 +295,10 @@ async function wholePath(session, downloads) {
 // drawn where it is drawn.
 async function fitPath(session) {
   const sizes = [[1366, 657], [1280, 600], [1024, 600]];
-  let page = session.page;
-  let fresh = null;
+  const { page } = session;
   for (const [width, height] of sizes) {
     const at = layout(width, height);
-    if (session.kind === 'firefox') {
-      // Firefox under test draws a live re-fit distorted once the report
-      // has been printed (README, "Chromium and Firefox"): there each size
-      // is checked in a browser started at that size.
-      if (fresh)
-        await fresh.close();
-      fresh = await launch('firefox', width, height);
-      page = fresh.page;
-      await openPage(page);
-      await sleep(1500);
-      await page.key('Enter'); // the about box's OK
-      await sleep(500);
-    } else {
-      await page.resize(width, height);
-    }
+    await page.resize(width, height);
     await until(`the fit to ${width}x${height}`, 10000,
                 async () => Math.abs(await page.evaluate('window.qubraFit.scale') - at.scale) < 1e-9);
     await sleep(500);
@@ -332,8 +324,6 @@ async function fitPath(session) {
   const at = layout(1024, 600);
   await typeHeightAndCalculate(page, at, '3600', '1024x600');
   check(await running(page), 'the program still runs');
-  if (fresh)
-    await fresh.close();
 }
 
 // After one visit the page starts without the network.
@@ -433,15 +423,9 @@ async function pageTest(kind, serveFolder) {
     await session.page.resize(large.width, large.height);
     if (kind === 'chromium')
       await installability(session);
-    if (kind === 'chromium') {
-      await offlinePath(session, server);
-      await updatePath(session, serveFolder);
-      server = await serveFolder(dist);
-    } else {
-      // Open: under puppeteer's WebDriver BiDi, a reload of the page in
-      // Firefox shows a blank page, with or without the network.
-      console.log('SKIP the restart without the network and the update (a reload in Firefox under test stays blank)');
-    }
+    await offlinePath(session, server);
+    await updatePath(session, serveFolder);
+    server = await serveFolder(dist);
   } catch (error) {
     await save(session.page, path.join(outDir, `${kind}-failed.png`)).catch(() => {});
     throw error;
