@@ -232,6 +232,19 @@ class TestReach : public QObject
         return met;
     }
 
+    // Steps before a calculation: "field=text" retypes the field, a check
+    // box's name ticks it.
+    void apply(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            const int eq = int(step.indexOf(QLatin1Char('=')));
+            if (eq < 0)
+                f->get<QCheckBox>(step)->setChecked(true);
+            else
+                f->retype(f->edit(step.left(eq)), step.mid(eq + 1));
+        }
+    }
+
     // Every tab calculated, the corner and free-space options on.
     void calculateAll()
     {
@@ -700,13 +713,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, steps);
         QFETCH(QString, outcome);
-        for (const QString &step : steps) {
-            const int eq = int(step.indexOf(QLatin1Char('=')));
-            if (eq < 0)
-                f->get<QCheckBox>(step)->setChecked(true);
-            else
-                f->retype(f->edit(step.left(eq)), step.mid(eq + 1));
-        }
+        apply(steps);
         f->bringForward(f->widget(button));
         HeardEvents().clear();
         f->pressButton(button);
@@ -785,15 +792,6 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, after);
         QFETCH(QStringList, results);
-        auto apply = [this](const QStringList &list) {
-            for (const QString &step : list) {
-                const int eq = int(step.indexOf(QLatin1Char('=')));
-                if (eq < 0)
-                    f->get<QCheckBox>(step)->setChecked(true);
-                else
-                    f->retype(f->edit(step.left(eq)), step.mid(eq + 1));
-            }
-        };
         apply(steps);
         QWidget *b = f->widget(button);
         f->bringForward(b);
