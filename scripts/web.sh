@@ -171,7 +171,9 @@ step_dist() {
   mkdir -p "$dist.tmp"
   cp web/index.html web/fit.js web/manifest.webmanifest "$dist.tmp/"
   cp resources/icon.svg resources/icon128.png resources/icon192.png resources/icon512.png "$dist.tmp/"
-  cp "$build/qtloader.js" "$build/qubrasein.js" "$build/qubrasein.wasm" "$dist.tmp/"
+  cp "$build/qubrasein.js" "$build/qubrasein.wasm" "$dist.tmp/"
+  # Qt's loader, checking WebGL once and while the program downloads.
+  patch --batch --silent -o "$dist.tmp/qtloader.js" "$build/qtloader.js" web/qtloader.patch
   local files digest
   files=$(cd "$dist.tmp" && ls | sort)
   digest=$(cd "$dist.tmp" && cat $files | sha256sum | cut -c1-12)

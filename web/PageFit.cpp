@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include <emscripten.h>
 
@@ -21,8 +22,20 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = qobject_cast<QMainWindow *>(watched);
-        if (event->type() == QEvent::Show && window && window->isWindow()) {
+        if (event->type() == QEvent::Paint && window == shown_) {
             qApp->removeEventFilter(this);
+            shown_ = nullptr;
+            // The page draws what Qt painted in its next animation frame.
+            QTimer::singleShot(0, [] {
+                EM_ASM({
+                    if (typeof window !== 'undefined')
+                        requestAnimationFrame(() => performance.mark('qubra-main-window-painted'));
+                });
+            });
+        }
+        if (event->type() == QEvent::Show && window && window->isWindow() && !placed_) {
+            placed_ = true;
+            shown_ = window;
             window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
             TellPage(window);
             Centre(window);
@@ -36,6 +49,9 @@ public:
     }
 
 private:
+    bool placed_ = false;
+    QMainWindow *shown_ = nullptr; // until its first painting, for the benchmark
+
     // The page scales the screen so that the whole window fits; the screen's
     // new size comes back as a change of its geometry.
     static void TellPage(QWidget *window)

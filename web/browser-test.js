@@ -22,6 +22,8 @@ const [buildDir, outDir, port, mode, ...chosen] = process.argv.slice(2);
 const browsers = chosen.length ? chosen : allBrowsers;
 const dist = path.join(buildDir, 'dist');
 const base = `http://127.0.0.1:${port}/`;
+// Another site (the same server under another name), for the benchmark.
+const elsewhere = `http://localhost:${port}/elsewhere`;
 const large = { width: 1280, height: 900 };
 
 function check(condition, what) {
@@ -224,8 +226,25 @@ async function running(page) {
 async function wholePath(session, downloads) {
   const { page } = session;
   const at = layout(page.width, page.height);
+  // The WebGL contexts asked for, and with what: the page makes the
+  // program's own while the program downloads, which the program then finds.
+  await page.preload(() => {
+    window.qubraContexts = [];
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+      window.qubraContexts.push({ canvas: this.id, type, attributes: attributes || {} });
+      return getContext.call(this, type, attributes);
+    };
+  });
   const shown = await openPage(page);
   console.log(`     main window on the page ${shown.toFixed(0)} ms after navigation`);
+  const contexts = await page.evaluate('window.qubraContexts');
+  const made = ({ attributes }) => JSON.stringify(['alpha', 'depth', 'stencil', 'antialias', 'premultipliedAlpha',
+    'preserveDrawingBuffer', 'powerPreference', 'failIfMajorPerformanceCaveat'].map(key => attributes[key]));
+  const oneContext = contexts.length === 2 && contexts.every(c => c.canvas === 'screen' && c.type === 'webgl')
+    && made(contexts[0]) === made(contexts[1]);
+  check(oneContext, 'one WebGL context, on the screen, made by the page as the program asks for it'
+        + (oneContext ? '' : ` (asked for: ${JSON.stringify(contexts)})`));
   check(await page.evaluate('document.title') === 'QUBRA стена', 'the page is titled "QUBRA стена"');
   check(await running(page), 'the program runs: no exit, no abort');
   check(await page.evaluate('window.qubraFit.scale') === 1, `a ${page.width}x${page.height} page shows the window at 100 %`);
@@ -399,6 +418,10 @@ async function withoutWebGL(downloads) {
     const { page } = session;
     await page.goto(base);
     await page.until(`window.qubraSteps && window.qubraSteps.some(s => s[0] === 'NoWebGL')`, 20000, 'the page');
+    // The program still downloads; the notice stays when it has come.
+    await page.until(`performance.getEntriesByType('resource').some(e => e.name.endsWith('/qubrasein.wasm'))`,
+                     20000, 'the download');
+    await sleep(500);
     const text = await page.evaluate(() => document.getElementById('loading').innerText);
     console.log('     ' + text.replace(/\n+/g, ' | '));
     check(/не может нарисовать программу/.test(text) && /аппаратное ускорение/.test(text)
@@ -469,6 +492,20 @@ async function shots(kind, serveFolder) {
   }
 }
 
+// A visit for the benchmark: the time is the page's own, of the animation
+// frame that puts the program's first painting of the main window on the
+// page; the main window's face is then checked on a screenshot. (Screenshots
+// taken while the program starts each cost the browser a frame of the busy
+// page, and a first one waits for the page's current work.)
+async function benchVisit(page) {
+  await page.goto(base);
+  await page.until(`performance.getEntriesByName('qubra-main-window-painted').length > 0`, 90000,
+                   'the main window painted');
+  const at = layout(page.width, page.height);
+  await until('the main window', 10000, async () => sameColour(await pixel(page, at.inMain(places.background)), windowFace, 2));
+  return phases(page, await page.evaluate(`performance.getEntriesByName('qubra-main-window-painted')[0].startTime`));
+}
+
 // Where a start's time goes, in milliseconds from the navigation: the page
 // and Qt's loader; the program's .js and .wasm downloaded; compiled and
 // instantiated (the program starts); the program's own start until the main
@@ -497,13 +534,17 @@ async function bench(kind, serveFolder, runs) {
       const session = await launch(kind, large.width, large.height);
       try {
         const { page } = session;
-        first.push(await phases(page, await openPage(page)));
+        // A tab comes to the program from another site, as a user's does:
+        // Chromium takes down the document a tab started with in the process
+        // the program then gets, a second later, in the middle of its start.
+        await page.goto(elsewhere);
+        first.push(await benchVisit(page));
         // The service worker takes the files and the browser keeps the
         // compiled program; then the page is visited again.
         await page.until(`navigator.serviceWorker.controller !== null`, 60000, 'the service worker');
         await sleep(5000);
-        await page.goto('about:blank');
-        repeat.push(await phases(page, await openPage(page)));
+        await page.goto(elsewhere);
+        repeat.push(await benchVisit(page));
       } finally {
         await session.close();
       }

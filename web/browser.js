@@ -130,6 +130,12 @@ class Page {
     await this.page.reload({ waitUntil: 'domcontentloaded', timeout: 60000 });
   }
 
+  // A function that runs in every document the page opens from now on,
+  // before the document's own scripts.
+  async preload(script) {
+    await this.page.evaluateOnNewDocument(script);
+  }
+
   // A script's value in the page; a function runs with the arguments given.
   async evaluate(script, ...args) {
     return this.page.evaluate(script, ...args);
