@@ -22,7 +22,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = qobject_cast<QMainWindow *>(watched);
-        if (event->type() == QEvent::Paint && window == shown_) {
+        if (event->type() == QEvent::Paint && window && window == shown_) {
             qApp->removeEventFilter(this);
             shown_ = nullptr;
             // The page draws what Qt painted in its next animation frame.
@@ -33,8 +33,7 @@ public:
                 });
             });
         }
-        if (event->type() == QEvent::Show && window && window->isWindow() && !placed_) {
-            placed_ = true;
+        if (event->type() == QEvent::Show && window && window->isWindow() && !shown_) {
             shown_ = window;
             window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
             TellPage(window);
@@ -49,8 +48,7 @@ public:
     }
 
 private:
-    bool placed_ = false;
-    QMainWindow *shown_ = nullptr; // until its first painting, for the benchmark
+    QMainWindow *shown_ = nullptr; // placed, until its first painting (for the benchmark)
 
     // The page scales the screen so that the whole window fits; the screen's
     // new size comes back as a change of its geometry.

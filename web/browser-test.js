@@ -501,8 +501,7 @@ async function benchVisit(page) {
   await page.goto(base);
   await page.until(`performance.getEntriesByName('qubra-main-window-painted').length > 0`, 90000,
                    'the main window painted');
-  const at = layout(page.width, page.height);
-  await until('the main window', 10000, async () => sameColour(await pixel(page, at.inMain(places.background)), windowFace, 2));
+  await mainWindowShown(page, layout(page.width, page.height));
   return phases(page, await page.evaluate(`performance.getEntriesByName('qubra-main-window-painted')[0].startTime`));
 }
 
