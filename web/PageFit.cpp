@@ -40,7 +40,8 @@ public:
             Centre(window);
             if (QScreen *screen = window->screen())
                 connect(screen, &QScreen::availableGeometryChanged, window, [window] {
-                    Centre(window);
+                    const QPoint before = window->pos();
+                    FollowMainWindow(window, Centre(window) - before);
                     RepaintAll();
                 });
         }
@@ -73,12 +74,36 @@ private:
                 window->update();
     }
 
-    static void Centre(QWidget *window)
+    // Returns where the window now is.
+    static QPoint Centre(QWidget *window)
     {
         if (QScreen *screen = window->screen()) {
             const QSize frame = window->frameGeometry().size();
-            const QPoint topLeft = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-            window->move(topLeft.x() < 0 ? 0 : topLeft.x(), topLeft.y() < 0 ? 0 : topLeft.y());
+            const QPoint centred = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+            const QPoint topLeft(qMax(0, centred.x()), qMax(0, centred.y()));
+            window->move(topLeft);
+            return topLeft;
+        }
+        return window->pos();
+    }
+
+    // The dialogs open over the main window keep their place on it when a new
+    // fit moves it (a dialog placed while the page's new size was still on
+    // its way would otherwise be left beside the window), and stay on the
+    // screen.
+    static void FollowMainWindow(QWidget *mainWindow, QPoint shift)
+    {
+        if (shift.isNull())
+            return;
+        const QRect screen = mainWindow->screen()->availableGeometry();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window == mainWindow || !window->isVisible() || window->windowType() == Qt::Popup
+                || window->windowType() == Qt::ToolTip)
+                continue;
+            const QSize frame = window->frameGeometry().size();
+            const QPoint moved = window->pos() + shift;
+            window->move(qMax(screen.left(), qMin(moved.x(), screen.right() + 1 - frame.width())),
+                         qMax(screen.top(), qMin(moved.y(), screen.bottom() + 1 - frame.height())));
         }
     }
 };

@@ -193,6 +193,21 @@ async function closeAboutBox(page, at) {
   };
 }
 
+// A new fit of the page moves the main window; the about box open over it
+// moves with it, to a smaller page and back.
+async function dialogFollowsFit(page) {
+  const original = [page.width, page.height];
+  for (const [width, height] of [[1024, 600], original]) {
+    const at = layout(width, height);
+    await page.resize(width, height);
+    await until(`the fit to ${width}x${height}`, 10000,
+                async () => Math.abs(await page.evaluate('window.qubraFit.scale') - at.scale) < 1e-9);
+    const title = at.inDialog(aboutBox, [aboutBox.width - 40, -frame.top / 2]);
+    await until(`the about box over the window at ${width}x${height}`, 5000, () => isTitleBar(page, title));
+    check(true, `${width}x${height}: the about box stays over the window when the page's fit moves it`);
+  }
+}
+
 // A height typed into the field is taken when the focus leaves it; then
 // "РАССЧИТАТЬ" turns the four signs of the first tab green. A double click
 // selects the number; typing over the selection never leaves the field empty.
@@ -248,7 +263,9 @@ async function wholePath(session, downloads) {
   check(await page.evaluate('document.title') === 'QUBRA стена', 'the page is titled "QUBRA стена"');
   check(await running(page), 'the program runs: no exit, no abort');
   check(await page.evaluate('window.qubraFit.scale') === 1, `a ${page.width}x${page.height} page shows the window at 100 %`);
-  await (await closeAboutBox(page, at))();
+  const closeIt = await closeAboutBox(page, at);
+  await dialogFollowsFit(page);
+  await closeIt();
   check(true, 'the about box closes on its OK button');
 
   await typeHeightAndCalculate(page, at, '3800', 'at 100 %');
