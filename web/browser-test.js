@@ -150,9 +150,12 @@ async function until(what, timeoutMs, test) {
 }
 
 // Waits for the main window on the page: milliseconds from the navigation.
-async function mainWindowShown(page, at) {
+// The time from the navigation, or from `since` (a time of the test's clock):
+// after a link that started a download, Firefox gives the next page the
+// time origin of that click.
+async function mainWindowShown(page, at, since) {
   await page.until('performance.timeOrigin > 0 && document.readyState !== "loading"', 20000, 'the page');
-  const origin = await page.evaluate('performance.timeOrigin');
+  const origin = since !== undefined ? since : await page.evaluate('performance.timeOrigin');
   let seen = 0;
   await until('the main window', 90000, async () => {
     const asked = Date.now();
@@ -378,9 +381,10 @@ async function offlinePath(session, server) {
   const reached = await new Promise(resolve => require('http').get(base, () => resolve(true)).on('error', () => resolve(false)));
   check(!reached, 'the server is gone');
   page.console.length = 0;
+  const reloaded = Date.now();
   await page.reload();
   const at = layout(page.width, page.height);
-  const shown = await mainWindowShown(page, at);
+  const shown = await mainWindowShown(page, at, reloaded);
   check(true, `without the network a reload starts the program (main window after ${shown.toFixed(0)} ms)`);
   await (await closeAboutBox(page, at))();
   await typeHeightAndCalculate(page, at, '3500', 'offline');
