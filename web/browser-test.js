@@ -149,10 +149,10 @@ async function until(what, timeoutMs, test) {
   }
 }
 
-// Waits for the main window on the page: milliseconds from the navigation.
-// The time from the navigation, or from `since` (a time of the test's clock):
-// after a link that started a download, Firefox gives the next page the
-// time origin of that click.
+// Waits for the main window on the page: milliseconds from the navigation,
+// or from `since` (a time of the test's clock), since after a link that
+// started a download Firefox gives the next page the time origin of that
+// click.
 async function mainWindowShown(page, at, since) {
   await page.until('performance.timeOrigin > 0 && document.readyState !== "loading"', 20000, 'the page');
   const origin = since !== undefined ? since : await page.evaluate('performance.timeOrigin');
