@@ -184,10 +184,23 @@ const isTitleBar = async (page, at) => {
   return sameColour(colour, titleBlue, 12) || sameColour(colour, titleGrey, 12);
 };
 
+// The page made the given size, once the program's window has been fitted
+// to it; the window's layout there.
+async function resizePage(page, width, height) {
+  const at = layout(width, height);
+  await page.resize(width, height);
+  await until(`the fit to ${width}x${height}`, 10000,
+              async () => Math.abs(await page.evaluate('window.qubraFit.scale') - at.scale) < 1e-9);
+  return at;
+}
+
+// A place in the about box's title bar right of the title, left of the
+// close box.
+const aboutBoxTitle = at => at.inDialog(aboutBox, [aboutBox.width - 40, -frame.top / 2]);
+
 // The about box comes first, over the centred main window; its OK closes it.
 async function closeAboutBox(page, at) {
-  // A place in its title bar right of the title, left of the close box.
-  const title = at.inDialog(aboutBox, [aboutBox.width - 40, -frame.top / 2]);
+  const title = aboutBoxTitle(at);
   await until('the about box', 20000, () => isTitleBar(page, title));
   await sleep(300);
   return async () => {
@@ -201,12 +214,9 @@ async function closeAboutBox(page, at) {
 async function dialogFollowsFit(page) {
   const original = [page.width, page.height];
   for (const [width, height] of [[1024, 600], original]) {
-    const at = layout(width, height);
-    await page.resize(width, height);
-    await until(`the fit to ${width}x${height}`, 10000,
-                async () => Math.abs(await page.evaluate('window.qubraFit.scale') - at.scale) < 1e-9);
-    const title = at.inDialog(aboutBox, [aboutBox.width - 40, -frame.top / 2]);
-    await until(`the about box over the window at ${width}x${height}`, 5000, () => isTitleBar(page, title));
+    const at = await resizePage(page, width, height);
+    await until(`the about box over the window at ${width}x${height}`, 5000,
+                () => isTitleBar(page, aboutBoxTitle(at)));
     check(true, `${width}x${height}: the about box stays over the window when the page's fit moves it`);
   }
 }
@@ -336,10 +346,7 @@ async function fitPath(session) {
   const sizes = [[1366, 657], [1280, 600], [1024, 600]];
   const { page } = session;
   for (const [width, height] of sizes) {
-    const at = layout(width, height);
-    await page.resize(width, height);
-    await until(`the fit to ${width}x${height}`, 10000,
-                async () => Math.abs(await page.evaluate('window.qubraFit.scale') - at.scale) < 1e-9);
+    const at = await resizePage(page, width, height);
     await sleep(500);
     // Drawn at the page's density, or at a whole multiple of it where that
     // would take a pixel ratio below 1, which Qt 6.4 cannot paint.
