@@ -105,6 +105,26 @@ qt_features_off=(
   hijricalendar islamiccivilcalendar jalalicalendar
 )
 
+# Applies web/qt-features-off.patch to the Qt source in $1 unless it is there
+# already. Each test is a dry run that must apply every hunk as asked:
+# --force keeps GNU patch from guessing (without it, a reverse dry run on an
+# unpatched tree answers "Unreversed patch detected! Ignoring -R.", applies
+# forward and exits 0). A tree where neither direction applies whole holds
+# the patch in part, or another change, and is not built.
+apply_features_off_patch() {
+  local tree=$1 patch=$root/web/qt-features-off.patch
+  local p=(patch -d "$tree" -p1 --batch --force --silent)
+  if "${p[@]}" -R --dry-run < "$patch" >/dev/null 2>&1; then
+    log "Qt for wasm: $patch is applied already"
+  elif "${p[@]}" --dry-run < "$patch" >/dev/null 2>&1; then
+    log "Qt for wasm: applying $patch"
+    "${p[@]}" < "$patch"
+  else
+    echo "$tree holds $patch in part, or changes of its own; remove $cache/src to start over" >&2
+    exit 1
+  fi
+}
+
 step_qt() {
   local options=(-platform wasm-emscripten -release -static -nomake tests -nomake examples)
   local f
@@ -123,9 +143,7 @@ step_qt() {
   # module's forward of the file system model, which all of Widgets' headers
   # include; and the browser plugin's include of the MIME database, which it
   # does not use. The patch leaves each out with its feature.
-  local patch=web/qt-features-off.patch
-  patch -d "$cache/src/qtbase" -p1 -R --dry-run --batch --silent < "$patch" >/dev/null 2>&1 \
-    || patch -d "$cache/src/qtbase" -p1 --forward --batch --silent < "$patch"
+  apply_features_off_patch "$cache/src/qtbase"
   local qtbuild=$cache/qt-build
   log "Qt for wasm: configuring (log: $cache/qt-configure.log)"
   rm -rf "$qtbuild" "$qt"
