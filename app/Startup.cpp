@@ -8,6 +8,7 @@
 #include "entry/ComProc.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/QtTexts.h"
 
 #include <QApplication>
 #include <QFont>
@@ -24,6 +25,9 @@ void InitApplication(QApplication &app)
     WebPlatform::Prepare();
 #endif
     ComProc::InitDecimalChars();
+    // Qt's own dialogs, menus and buttons speak Russian too, before any
+    // window is made.
+    InstallQtTexts(app);
     // The program's title (task bar, message boxes). It is set as the application
     // name, not the display name, which Qt would append to every window caption.
     QApplication::setApplicationName(QStringLiteral("QUBRA стена"));

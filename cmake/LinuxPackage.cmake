@@ -37,7 +37,7 @@ endforeach()
 # stamp in the gzip header, so that the same sources give the same package.
 find_program(QUBRA_GZIP gzip REQUIRED)
 set(QUBRA_GZIPPED)
-foreach(doc qubrasein.1 changelog)
+foreach(doc qubrasein.1 qubrasein.ru.1 changelog)
   set(out ${CMAKE_BINARY_DIR}/dist/${doc}.gz)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
@@ -48,6 +48,9 @@ foreach(doc qubrasein.1 changelog)
 endforeach()
 add_custom_target(qubra_dist_docs ALL DEPENDS ${QUBRA_GZIPPED})
 install(FILES ${CMAKE_BINARY_DIR}/dist/qubrasein.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The Russian page, where man finds it under a Russian locale.
+install(FILES ${CMAKE_BINARY_DIR}/dist/qubrasein.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1
+        RENAME qubrasein.1.gz)
 install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz dist/copyright DESTINATION ${QUBRA_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
@@ -71,6 +74,7 @@ keeps no files.]=])
 set(CPACK_PACKAGE_CONTACT "QUBRA wall calculator developers <qubrasein@qubra.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Qt's own dialogs and menus read their Russian texts from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -2,7 +2,7 @@
 # Installs what a fresh Debian 12 machine lacks to build, run and test the program,
 # and the further packages named as arguments (the cross builds' needs).
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev fonts-liberation2
+packages=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation2
           xvfb xauth imagemagick poppler-utils desktop-file-utils dpkg-dev
           lintian appstream "$@")
 missing=()

@@ -10,6 +10,9 @@
 #                                     shots    screenshots of the page into
 #                                              build-web/shots (or QUBRA_WEB_SHOTS)
 #                                     serve    build-web/dist on http://127.0.0.1:PORT/
+#                                     ci       setup build dist test where a Qt
+#                                              for wasm is built, else nothing
+#                                              (scripts/test.sh runs it)
 #
 # QUBRA_WEB_CACHE  where Qt for wasm, its source and emscripten's writable cache
 #                  are kept (default ~/.cache/qubra-web); Qt is built there once.
@@ -35,7 +38,7 @@ log() { echo "== $*"; }
 seconds() { date +%s; }
 
 step_setup() {
-  bash scripts/setup.sh ninja-build emscripten nodejs chromium firefox-esr gzip brotli fonttools
+  bash scripts/setup.sh ninja-build emscripten nodejs chromium firefox-esr gzip brotli fonttools qt6-l10n-tools
   # npm comes with some builds of node; Debian's own node needs Debian's npm.
   command -v npm >/dev/null || bash scripts/setup.sh npm
   # The browser driver, at the version and with the files package-lock.json names.
@@ -125,12 +128,20 @@ apply_features_off_patch() {
   fi
 }
 
+qt_options=(-platform wasm-emscripten -release -static -nomake tests -nomake examples)
+for f in "${qt_features_off[@]}"; do qt_options+=("-no-feature-$f"); done
+# What a Qt built here is stamped with: built with other options, it is built anew.
+qt_stamp=$(printf '%s\n' "$qt_version" "${qt_options[@]}")
+
+# Whether the Qt for wasm that the build takes is there and current.
+qt_built() {
+  [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] \
+    && { [ -n "${QUBRA_WEB_QT:-}" ] || [ "$(cat "$qt/.qubra-built" 2>/dev/null)" = "$qt_stamp" ]; }
+}
+
 step_qt() {
-  local options=(-platform wasm-emscripten -release -static -nomake tests -nomake examples)
-  local f
-  for f in "${qt_features_off[@]}"; do options+=("-no-feature-$f"); done
-  local stamp; stamp=$(printf '%s\n' "$qt_version" "${options[@]}")
-  if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && { [ -n "${QUBRA_WEB_QT:-}" ] || [ "$(cat "$qt/.qubra-built" 2>/dev/null)" = "$stamp" ]; }; then
+  local options=("${qt_options[@]}") stamp=$qt_stamp
+  if qt_built; then
     log "Qt for wasm: reusing $qt"
     return
   fi
@@ -256,13 +267,26 @@ step_serve() {
   exec node web/serve.js "$build/dist" "$port"
 }
 
+# The browser's part of the project's tests (scripts/test.sh): where a Qt for
+# wasm is built already, the program and its test programs are built and run
+# in the browsers with the page test; building Qt is left to a run of its own.
+step_ci() {
+  if ! qt_built; then
+    log "browser: no Qt for wasm built in $qt; the browser suites are skipped (bash scripts/web.sh builds it)"
+    return
+  fi
+  log "browser: the wasm build, its test tables and the page in the browsers"
+  local s
+  for s in setup build dist test; do "step_$s"; done
+}
+
 main() {
   local steps=("$@")
   [ ${#steps[@]} -gt 0 ] || steps=(setup qt build dist test)
   local s
   for s in "${steps[@]}"; do
     case $s in
-      setup|qt|build|dist|test|tables|shots|serve) "step_$s" ;;
+      setup|qt|build|dist|test|tables|shots|serve|ci) "step_$s" ;;
       *) echo "unknown step: $s" >&2; exit 2 ;;
     esac
   done

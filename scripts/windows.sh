@@ -8,6 +8,9 @@
 #                                         (default: these, in this order) and,
 #                                         on request only, shots
 #                                         (screenshots into build-win/shots)
+#                                         and ci: setup build test package
+#                                         where a Qt for Windows is built, else
+#                                         nothing (scripts/test.sh runs it)
 #
 # QUBRA_WIN_CACHE  where Qt for Windows, its source and the Wine prefix are kept
 #                  (default ~/.cache/qubra-win); Qt is built there once.
@@ -91,8 +94,13 @@ fetch_qt_source() {
   fi
 }
 
+# Whether the Qt for Windows that the build takes is there.
+qt_built() {
+  [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && { [ -n "${QUBRA_WIN_QT:-}" ] || [ -f "$qt/.qubra-built" ]; }
+}
+
 step_qt() {
-  if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && { [ -n "${QUBRA_WIN_QT:-}" ] || [ -f "$qt/.qubra-built" ]; }; then
+  if qt_built; then
     log "Qt for Windows: reusing $qt"
     return
   fi
@@ -362,13 +370,27 @@ step_shots() {
   export WINEPREFIX=$cache/wineprefix
 }
 
+# The Windows part of the project's tests (scripts/test.sh): where a Qt for
+# Windows is built already, the program and the suites are cross-built, the
+# suites run under Wine and both downloads are built; building Qt is left to
+# a run of its own.
+step_ci() {
+  if ! qt_built; then
+    log "Windows: no Qt for Windows built in $qt; the Windows suites are skipped (bash scripts/windows.sh builds it)"
+    return
+  fi
+  log "Windows: the cross-build, its suites under Wine, the installer and the archive"
+  local s
+  for s in setup build test package; do "step_$s"; done
+}
+
 main() {
   local steps=("$@")
   [ ${#steps[@]} -gt 0 ] || steps=(setup qt build test package smoke)
   local s
   for s in "${steps[@]}"; do
     case $s in
-      setup|qt|build|test|package|smoke|shots) "step_$s" ;;
+      setup|qt|build|test|package|smoke|shots|ci) "step_$s" ;;
       *) echo "unknown step: $s" >&2; exit 2 ;;
     esac
   done

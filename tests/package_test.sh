@@ -48,6 +48,13 @@ release=$(grep -o -m1 '<release version="[^"]*"' "$root"/usr/share/metainfo/*.me
 [ "$release" = "<release version=\"$version\"" ] || fail "the metainfo's latest release is not $version: $release"
 manpage=$(zcat "$root/usr/share/man/man1/qubrasein.1.gz" | grep '^\.TH')
 [[ $manpage == *" $version\""* ]] || fail "the manual page is not of version $version: $manpage"
+# The Russian page stands where man looks under a Russian locale.
+manpage_ru=$(zcat "$root/usr/share/man/ru/man1/qubrasein.1.gz" | grep '^\.TH')
+[[ $manpage_ru == *" $version\""* ]] || fail "the Russian manual page is not of version $version: $manpage_ru"
+
+echo "== Qt's Russian texts"
+# Qt's own dialogs and menus take their Russian from the system's Qt translations.
+dpkg-deb -f "$deb" Depends | grep -qw 'qt6-translations-l10n' || fail "the package does not depend on qt6-translations-l10n"
 
 echo "== AppStream metadata"
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)

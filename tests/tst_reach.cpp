@@ -395,6 +395,26 @@ private slots:
         QCOMPARE(FocusName(*f), QStringLiteral("hEdit"));
     }
 
+    // The report box is named for what it holds, and reads line by line.
+    void reportBoxNamed()
+    {
+        showReport();
+        auto *report = f->get<QPlainTextEdit>("RichEdit");
+        report->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface *box = Accessible(report);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Отчет"));
+        QVERIFY(box->state().readOnly);
+        QVERIFY(box->state().focused);
+        QAccessibleTextInterface *text = box->textInterface();
+        QVERIFY(text);
+        const QStringList lines = report->toPlainText().split(QLatin1Char('\n'));
+        int start = 0, end = 0;
+        const int second = int(lines.at(0).size()) + 1;
+        QCOMPARE(text->textAtOffset(second, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 lines.at(1).trimmed());
+        QCOMPARE(start, second);
+    }
+
     // The dialogs keep their own orders.
     void dialogOrders_data()
     {
