@@ -73,7 +73,8 @@ target_link_options(qubrasein PRIVATE -Oz)
 # The QtTest programs that can run in a browser (README, "In a browser"), and
 # the check of the cut fonts, run in the browsers by web/browser-test.js.
 # Linked without the program's size pass, which only takes time here.
-set(QUBRA_WEB_TESTS tst_numtext tst_comproc tst_arvutused tst_fields tst_koondj tst_toes tst_reach tst_robustness)
+set(QUBRA_WEB_TESTS tst_numtext tst_comproc tst_arvutused tst_fields tst_koondj tst_toes tst_reach tst_robustness
+  tst_language)
 foreach(name ${QUBRA_WEB_TESTS})
   qt_add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/${name}.cpp)
 endforeach()
