@@ -8,7 +8,8 @@
 //         a refused entry, printing to a PDF; the page's fit at smaller sizes;
 //         the restart without the network and an update to a new build; in
 //         Chromium its installability, in Firefox the page without WebGL
-// shots   screenshots of the page at 1366x657 and 1024x600 into OUT-DIR
+// shots   screenshots of the page at 1366x657 and 1024x600 into OUT-DIR, with a
+//         field's context menu
 // bench   the time from navigation until the main window is on the page
 // BROWSER is chromium or firefox (default: both).
 const fs = require('fs');
@@ -494,8 +495,8 @@ async function pageTest(kind, serveFolder) {
   }
 }
 
-// The start and a calculation at the page sizes of a 1366x768 laptop and a
-// small tablet.
+// The start, a calculation and a field's context menu at the page sizes of a
+// 1366x768 laptop and a small tablet.
 async function shots(kind, serveFolder) {
   const server = await serveFolder(dist);
   try {
@@ -511,6 +512,11 @@ async function shots(kind, serveFolder) {
         await sleep(500);
         await typeHeightAndCalculate(page, at, '3800', `${width}x${height}`);
         await save(page, path.join(outDir, `${kind}-${width}x${height}-calculated.png`));
+        // The height field's context menu, drawn by Qt in Russian.
+        await page.contextClick(...at.inMain(places.hEdit));
+        await sleep(500);
+        await save(page, path.join(outDir, `${kind}-${width}x${height}-field-menu.png`));
+        await page.key('Escape');
       } finally {
         await session.close();
       }

@@ -157,6 +157,12 @@ class Page {
     await this.page.mouse.click(x, y, { count: clicks });
   }
 
+  // The right button, as for a context menu.
+  async contextClick(x, y) {
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.click(x, y, { button: 'right' });
+  }
+
   // A named key (Tab, Enter, End, Home, Backspace, Escape) or one character.
   async key(name) {
     await this.page.keyboard.press(name);
