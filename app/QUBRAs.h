@@ -4,7 +4,7 @@
 // in QUBRAs.cpp (frame, menu, report tab, result visibility) and beside it in
 // QUBRAsPlokk.cpp, QUBRAsFields.cpp, QUBRAsKandev.cpp, QUBRAsKoondj.cpp and
 // QUBRAsToes.cpp, and the report writers in report/Aruanne.cpp.
-#include "app/ResultStops.h"
+#include "access/ResultStops.h"
 
 #include <QHash>
 #include <QMainWindow>

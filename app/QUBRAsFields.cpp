@@ -3,7 +3,7 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "app/Warning.h"
+#include "ui/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "entry/ComProc.h"
 #include "entry/NumText.h"

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/GroupFrames.h"
-#include "app/ScreenReading.h"
+#include "ui/GroupFrames.h"
+#include "access/ScreenReading.h"
 #include "app/QUBRAs.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"

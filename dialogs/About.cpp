@@ -1,10 +1,10 @@
 #include "dialogs/About.h"
 #include "ui_About.h"
 
-#include "app/Artwork.h"
-#include "app/ScreenReading.h"
-#include "app/Signs.h"
-#include "app/TextContrast.h"
+#include "ui/Artwork.h"
+#include "access/ScreenReading.h"
+#include "ui/Signs.h"
+#include "ui/TextContrast.h"
 #include "entry/NumText.h"
 
 #if defined(Q_OS_WIN)

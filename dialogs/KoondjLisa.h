@@ -1,7 +1,7 @@
 #pragma once
 // The special-case window of the concentrated load check: a stay-on-top,
 // non-modal window that shows the bearing check when 2·alt/h is 0 or at least 1.
-#include "app/ResultStops.h"
+#include "access/ResultStops.h"
 
 #include <QWidget>
 

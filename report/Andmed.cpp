@@ -1,7 +1,7 @@
 #include "report/Andmed.h"
 #include "ui_Andmed.h"
 
-#include "app/InputReading.h"
+#include "access/InputReading.h"
 #include "app/QUBRAs.h"
 
 #include <QKeyEvent>

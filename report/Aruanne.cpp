@@ -8,8 +8,8 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "app/PrinterChoice.h"
-#include "app/Warning.h"
+#include "ui/PrinterChoice.h"
+#include "ui/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/NumText.h"

@@ -3,7 +3,7 @@
 // five windows (each window also answers to its own name).
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
+#include "ui/Warning.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"

@@ -2,9 +2,9 @@
 // own window, the loaded corner, and the review marking of inconsistent geometry.
 #include "Controls.h"
 #include "app/QUBRAs.h"
-#include "app/Signs.h"
+#include "ui/Signs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
+#include "ui/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/TulemusedValik.h"

@@ -3,7 +3,7 @@
 #include "Controls.h"
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
+#include "ui/Warning.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/ComProc.h"
 #include "report/Andmed.h"

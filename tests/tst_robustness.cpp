@@ -14,7 +14,7 @@
 // opened from the menu and closed with their own buttons.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
+#include "ui/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
