@@ -14,7 +14,6 @@
 #include "dialogs/About.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
-#include "ui_TulemusedValik.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -237,9 +236,7 @@ void TMainQUBRAseinForm::SetReportCheckEnabled(ReportSection section, bool on)
 {
     if (!TulemusedValikForm)
         return;
-    const Ui::TulemusedValikForm *d = TulemusedValikForm->ui;
-    QCheckBox *const boxes[] = {d->AVKYSKCheckBox, d->KKJCheckBox, d->ToesCheckBox};
-    boxes[int(section)]->setEnabled(on);
+    TulemusedValikForm->SetSectionEnabled(section, on);
 }
 
 // ---------------------------------------------------------------------------

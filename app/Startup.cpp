@@ -55,4 +55,11 @@ void CreateForms()
     KoondjLisaForm = new TKoondjLisaForm(MainQUBRAseinForm);
     AndmedForm = new TAndmedForm(MainQUBRAseinForm);
     TulemusedValikForm = new TTulemusedValikForm(MainQUBRAseinForm);
+    // The report dialogs say what happened; the main window acts on it.
+    TMainQUBRAseinForm *main = MainQUBRAseinForm;
+    QObject::connect(AndmedForm, &TAndmedForm::ProjectChanged, main, &TMainQUBRAseinForm::HideReportTab);
+    QObject::connect(TulemusedValikForm, &TTulemusedValikForm::ReportWanted, main, [main] {
+        main->AndmeteSisestus();
+        main->ShowReportTab();
+    });
 }
