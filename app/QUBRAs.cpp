@@ -4,16 +4,16 @@
 #include "ui_QUBRAs.h"
 
 #include "access/Announce.h"
-#include "ui/Artwork.h"
 #include "access/ScreenReading.h"
-#include "ui/Signs.h"
-#include "ui/TabCaptions.h"
 #include "access/TabWalk.h"
-#include "ui/TextContrast.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/Artwork.h"
+#include "ui/Signs.h"
+#include "ui/TabCaptions.h"
+#include "ui/TextContrast.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -4,11 +4,11 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "ui/Signs.h"
-#include "ui/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/NumText.h"
+#include "ui/Signs.h"
+#include "ui/Warning.h"
 
 #include <QCheckBox>
 #include <cmath>

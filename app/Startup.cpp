@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "ui/GroupFrames.h"
 #include "access/ScreenReading.h"
 #include "app/QUBRAs.h"
 #include "dialogs/About.h"
@@ -8,6 +7,7 @@
 #include "entry/ComProc.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/GroupFrames.h"
 
 #include <QApplication>
 #include <QFont>

@@ -8,14 +8,14 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "ui/PrinterChoice.h"
-#include "ui/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/NumText.h"
 #include "report/Andmed.h"
 #include "report/ReportPrint.h"
 #include "report/TulemusedValik.h"
+#include "ui/PrinterChoice.h"
+#include "ui/Warning.h"
 
 #include <QCheckBox>
 #include <QComboBox>
