@@ -3,18 +3,17 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "app/Announce.h"
-#include "app/Artwork.h"
-#include "app/ScreenReading.h"
-#include "app/Signs.h"
-#include "app/TabCaptions.h"
-#include "app/TabWalk.h"
-#include "app/TextContrast.h"
+#include "access/Announce.h"
+#include "access/ScreenReading.h"
+#include "access/TabWalk.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
-#include "ui_TulemusedValik.h"
+#include "ui/Artwork.h"
+#include "ui/Signs.h"
+#include "ui/TabCaptions.h"
+#include "ui/TextContrast.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -237,9 +236,7 @@ void TMainQUBRAseinForm::SetReportCheckEnabled(ReportSection section, bool on)
 {
     if (!TulemusedValikForm)
         return;
-    const Ui::TulemusedValikForm *d = TulemusedValikForm->ui;
-    QCheckBox *const boxes[] = {d->AVKYSKCheckBox, d->KKJCheckBox, d->ToesCheckBox};
-    boxes[int(section)]->setEnabled(on);
+    TulemusedValikForm->SetSectionEnabled(section, on);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,8 @@
 // in QUBRAs.cpp (frame, menu, report tab, result visibility) and beside it in
 // QUBRAsPlokk.cpp, QUBRAsFields.cpp, QUBRAsKandev.cpp, QUBRAsKoondj.cpp and
 // QUBRAsToes.cpp, and the report writers in report/Aruanne.cpp.
-#include "app/ResultStops.h"
+#include "access/ResultStops.h"
+#include "report/TulemusedValik.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -85,8 +86,8 @@ public:
     void HideReportTab();
 
     // The report's calculation sections, one check box each in the results
-    // selection dialog: AVKYSKCheckBox, KKJCheckBox, ToesCheckBox.
-    enum class ReportSection { Kandev, Koondj, Toes };
+    // selection dialog.
+    using ReportSection = ::ReportSection;
     // Enables or disables the check box of one section; nothing happens while
     // that dialog does not exist.
     void SetReportCheckEnabled(ReportSection section, bool on);

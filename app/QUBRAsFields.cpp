@@ -3,10 +3,10 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "entry/ComProc.h"
 #include "entry/NumText.h"
+#include "ui/Warning.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

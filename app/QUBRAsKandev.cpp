@@ -3,10 +3,10 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "app/Signs.h"
-#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "entry/NumText.h"
+#include "ui/Signs.h"
+#include "ui/Warning.h"
 
 #include <cmath>
 

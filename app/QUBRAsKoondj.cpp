@@ -4,12 +4,11 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "app/Signs.h"
-#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/NumText.h"
-#include "ui_KoondjLisa.h"
+#include "ui/Signs.h"
+#include "ui/Warning.h"
 
 #include <QCheckBox>
 #include <cmath>
@@ -166,41 +165,10 @@ void TMainQUBRAseinForm::SetKoondjValues1()
 {
     Arvutused->CalcKoondj();
     const double x = RelativeDistance(Arvutused);
-    const double sigmaC = Arvutused->SigmaC;
-    const double fd = Arvutused->fd;
-    auto *f = KoondjLisaForm->ui;
-
-    // The window's unit is written with a Latin M and a around the Cyrillic П.
-    const QString unit = QStringLiteral("MПa");
-
-    if (x == 0.0) {
-        f->althLabel->setText(QStringLiteral(
-            "Потому что  2a     /h = 0, после этого должны быть проверены следующие условия:"));
-        f->SigmaCGroupBox1->show();
-        f->KTingGroupBox6->show();
-        f->SigmaAdmGroupBox1->show();
-        f->SigmaCGroupBox2->show();
-        f->KTingGroupBox7->show();
-        f->SigmaAdmGroupBox2->show();
-        f->SigmaCLabel4->setText(Format(QStringLiteral("%.2f ") + unit, sigmaC));
-        f->fdLabel4->setText(Format(QStringLiteral("f     = %.2f ") + unit, fd));
-        f->SigmaCLabel6->setText(Format(QStringLiteral("%.2f ") + unit, sigmaC));
-        f->fdLabel5->setText(Format(QStringLiteral("1,25 x f     = %.2f ") + unit, 1.25 * fd));
-        SetSign(f->KTingLabel8, sigmaC, fd);
-        SetSign(f->KTingLabel9, sigmaC, 1.25 * fd);
-    } else if (x >= 1.0) {
-        f->althLabel->setText(QStringLiteral(
-            "Потому что  2a     /h > или 1, после этого должны быть проверены следующие условия:"));
-        f->SigmaCGroupBox1->hide();
-        f->KTingGroupBox6->hide();
-        f->SigmaAdmGroupBox1->hide();
-        f->SigmaCGroupBox2->show();
-        f->KTingGroupBox7->show();
-        f->SigmaAdmGroupBox2->show();
-        f->SigmaCLabel6->setText(Format(QStringLiteral("%.2f ") + unit, sigmaC));
-        f->fdLabel5->setText(Format(QStringLiteral("1,50 x f     = %.2f ") + unit, 1.5 * fd));
-        SetSign(f->KTingLabel9, sigmaC, 1.5 * fd);
-    }
+    if (x == 0.0)
+        KoondjLisaForm->ShowAtWallEnd(Arvutused->SigmaC, Arvutused->fd);
+    else if (x >= 1.0)
+        KoondjLisaForm->ShowFarFromWallEnd(Arvutused->SigmaC, Arvutused->fd);
     // In the regular case the window keeps what it shows.
 }
 

@@ -3,7 +3,7 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "app/InputReading.h"
+#include "access/InputReading.h"
 #include "calc/QubrasArvut.h"
 #include "entry/NumText.h"
 

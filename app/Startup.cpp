@@ -1,13 +1,13 @@
 #include "app/Startup.h"
 
-#include "app/GroupFrames.h"
-#include "app/ScreenReading.h"
+#include "access/ScreenReading.h"
 #include "app/QUBRAs.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/ComProc.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/GroupFrames.h"
 #include "ui/QtTexts.h"
 
 #include <QApplication>
@@ -59,4 +59,11 @@ void CreateForms()
     KoondjLisaForm = new TKoondjLisaForm(MainQUBRAseinForm);
     AndmedForm = new TAndmedForm(MainQUBRAseinForm);
     TulemusedValikForm = new TTulemusedValikForm(MainQUBRAseinForm);
+    // The report dialogs say what happened; the main window acts on it.
+    TMainQUBRAseinForm *main = MainQUBRAseinForm;
+    QObject::connect(AndmedForm, &TAndmedForm::ProjectChanged, main, &TMainQUBRAseinForm::HideReportTab);
+    QObject::connect(TulemusedValikForm, &TTulemusedValikForm::ReportWanted, main, [main] {
+        main->AndmeteSisestus();
+        main->ShowReportTab();
+    });
 }

@@ -14,11 +14,11 @@
 // script bench/run.sh runs them repeatedly in fresh processes and takes medians.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/Warning.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,9 +1,8 @@
 # The program for WebAssembly (scripts/web.sh), included by the top-level list
 # when building with emscripten; packaging and the desktop's tools stay out.
 
-# What the program does differently in a browser.
-target_sources(qubra PRIVATE ${CMAKE_SOURCE_DIR}/web/WebPlatform.cpp ${CMAKE_SOURCE_DIR}/web/WebPlatform.h
-  ${CMAKE_SOURCE_DIR}/web/PageFit.cpp ${CMAKE_SOURCE_DIR}/web/PageFit.h)
+# What the program does differently in a browser is the floor qubra_web, at
+# the bottom beside the model (CMakeLists.txt).
 
 # A browser offers the page no system fonts. The program brings its own, each
 # cut to the characters the program can show: Basic Latin and Latin-1 (every
@@ -38,7 +37,7 @@ if(NOT QUBRA_WEB_QT_FONTS)
   endif()
   set_property(TARGET Qt6::QWasmIntegrationPlugin_resources_1 PROPERTY IMPORTED_OBJECTS_RELEASE "")
   list(APPEND web_fonts ${QUBRA_WEB_QT_FONT_DIR}/Vera.ttf ${QUBRA_WEB_QT_FONT_DIR}/DejaVuSans.ttf)
-  target_compile_definitions(qubra PRIVATE QUBRA_WEB_QT_FONTS_OWN)
+  target_compile_definitions(qubra_web PRIVATE QUBRA_WEB_QT_FONTS_OWN)
 endif()
 if(QUBRA_WEB_FONT_SUBSET)
   find_program(QUBRA_PYFTSUBSET pyftsubset REQUIRED)
@@ -79,8 +78,10 @@ foreach(name ${QUBRA_WEB_TESTS})
   qt_add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/${name}.cpp)
 endforeach()
 qt_add_executable(tst_fontcover ${CMAKE_SOURCE_DIR}/web/tst_fontcover.cpp)
+# The check of the fonts drives the windows as the tests do (tests/Controls.h).
+target_include_directories(tst_fontcover PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 foreach(name ${QUBRA_WEB_TESTS} tst_fontcover)
-  target_link_libraries(${name} PRIVATE qubra qubra_resources Qt6::Test)
+  qubra_link_test(${name})
   target_link_options(${name} PRIVATE -O0)
   # The page of a test program hands it its environment (QUBRA_SEED, ...).
   set_target_properties(${name} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)

@@ -1,11 +1,11 @@
 #include "dialogs/About.h"
 #include "ui_About.h"
 
-#include "app/Artwork.h"
-#include "app/ScreenReading.h"
-#include "app/Signs.h"
-#include "app/TextContrast.h"
+#include "access/ScreenReading.h"
 #include "entry/NumText.h"
+#include "ui/Artwork.h"
+#include "ui/Signs.h"
+#include "ui/TextContrast.h"
 
 #if defined(Q_OS_WIN)
 #include <windows.h>

@@ -1,6 +1,9 @@
 #include "dialogs/KoondjLisa.h"
 #include "ui_KoondjLisa.h"
 
+#include "entry/NumText.h"
+#include "ui/Signs.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -53,4 +56,42 @@ void TKoondjLisaForm::ShowWithoutFocus()
         placed_ = true;
     }
     show();
+}
+
+namespace {
+// The window's unit is written with a Latin M and a around the Cyrillic П.
+const QString Unit = QStringLiteral("MПa");
+}
+
+void TKoondjLisaForm::ShowAtWallEnd(double sigmaC, double fd)
+{
+    ui->althLabel->setText(QStringLiteral(
+        "Потому что  2a     /h = 0, после этого должны быть проверены следующие условия:"));
+    ShowChecks(true);
+    ui->SigmaCLabel4->setText(Format(QStringLiteral("%.2f ") + Unit, sigmaC));
+    ui->fdLabel4->setText(Format(QStringLiteral("f     = %.2f ") + Unit, fd));
+    ui->SigmaCLabel6->setText(Format(QStringLiteral("%.2f ") + Unit, sigmaC));
+    ui->fdLabel5->setText(Format(QStringLiteral("1,25 x f     = %.2f ") + Unit, 1.25 * fd));
+    SetSign(ui->KTingLabel8, sigmaC, fd);
+    SetSign(ui->KTingLabel9, sigmaC, 1.25 * fd);
+}
+
+void TKoondjLisaForm::ShowFarFromWallEnd(double sigmaC, double fd)
+{
+    ui->althLabel->setText(QStringLiteral(
+        "Потому что  2a     /h > или 1, после этого должны быть проверены следующие условия:"));
+    ShowChecks(false);
+    ui->SigmaCLabel6->setText(Format(QStringLiteral("%.2f ") + Unit, sigmaC));
+    ui->fdLabel5->setText(Format(QStringLiteral("1,50 x f     = %.2f ") + Unit, 1.5 * fd));
+    SetSign(ui->KTingLabel9, sigmaC, 1.5 * fd);
+}
+
+void TKoondjLisaForm::ShowChecks(bool first)
+{
+    ui->SigmaCGroupBox1->setVisible(first);
+    ui->KTingGroupBox6->setVisible(first);
+    ui->SigmaAdmGroupBox1->setVisible(first);
+    ui->SigmaCGroupBox2->show();
+    ui->KTingGroupBox7->show();
+    ui->SigmaAdmGroupBox2->show();
 }

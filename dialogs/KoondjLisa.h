@@ -1,7 +1,7 @@
 #pragma once
 // The special-case window of the concentrated load check: a stay-on-top,
 // non-modal window that shows the bearing check when 2·alt/h is 0 or at least 1.
-#include "app/ResultStops.h"
+#include "access/ResultStops.h"
 
 #include <QWidget>
 
@@ -17,16 +17,26 @@ public:
     explicit TKoondjLisaForm(QWidget *parent = nullptr);
     ~TKoondjLisaForm() override;
 
-    Ui::KoondjLisaForm *ui;
-
     // Shows the window without taking the focus; centred over its parent the
     // first time. A window already shown stays as it is.
     void ShowWithoutFocus();
 
-    // Its two checks, in reading order; the keyboard reaches them here too.
+    // The load at the wall end (2·alt/h = 0): the stress σc against f(d) and
+    // against 1,25·f(d), both checks on show.
+    void ShowAtWallEnd(double sigmaC, double fd);
+    // The load far from the wall end (2·alt/h of 1 or more): σc against
+    // 1,50·f(d), the second check alone on show.
+    void ShowFarFromWallEnd(double sigmaC, double fd);
+
+    // Its two checks, in reading order; the keyboard reaches them here too,
+    // and the report quotes their stresses and signs.
     QList<Result> Results() const;
 
 private:
+    // Shows or hides the first check's panels, and shows the second's.
+    void ShowChecks(bool first);
+
+    Ui::KoondjLisaForm *ui;
     bool placed_ = false;
 };
 

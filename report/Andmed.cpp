@@ -1,8 +1,7 @@
 #include "report/Andmed.h"
 #include "ui_Andmed.h"
 
-#include "app/InputReading.h"
-#include "app/QUBRAs.h"
+#include "access/InputReading.h"
 
 #include <QKeyEvent>
 
@@ -28,10 +27,7 @@ TAndmedForm::TAndmedForm(QWidget *parent) : TPlainDialog(parent), ui(new Ui::And
     for (const auto &step : enterNext_) {
         step.first->installEventFilter(this);
         // A changed project text makes a shown report stale.
-        connect(qobject_cast<QLineEdit *>(step.first), &QLineEdit::textChanged, this, [] {
-            if (MainQUBRAseinForm)
-                MainQUBRAseinForm->HideReportTab();
-        });
+        connect(qobject_cast<QLineEdit *>(step.first), &QLineEdit::textChanged, this, &TAndmedForm::ProjectChanged);
     }
     connect(ui->SisestButton, &QPushButton::clicked, this, &TAndmedForm::SisestButtonClick);
     connect(ui->TuhvalButton, &QPushButton::clicked, this, &TAndmedForm::TuhvalButtonClick);
@@ -68,6 +64,24 @@ void TAndmedForm::EmptyFields()
     ui->ProjektEdit->clear();
     ui->KuupaevEdit->clear();
     ui->MarkusEdit->clear();
+}
+
+QString TAndmedForm::Title() const
+{
+    return ui->PealkiriEdit->text();
+}
+
+QList<QPair<QString, QString>> TAndmedForm::CaptionedFields() const
+{
+    const QPair<const QLabel *, const QLineEdit *> rows[] = {
+        {ui->ObnimLabel, ui->ObnimEdit},     {ui->PrnrLabel, ui->PrnrEdit},
+        {ui->TellijaLabel, ui->TellijaEdit}, {ui->ProjektLabel, ui->ProjektEdit},
+        {ui->KuupaevLabel, ui->KuupaevEdit}, {ui->MarkusLabel, ui->MarkusEdit},
+    };
+    QList<QPair<QString, QString>> fields;
+    for (const auto &row : rows)
+        fields.append({row.first->text(), row.second->text()});
+    return fields;
 }
 
 bool TAndmedForm::eventFilter(QObject *watched, QEvent *event)

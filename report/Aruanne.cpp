@@ -8,17 +8,14 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
-#include "app/PrinterChoice.h"
-#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/NumText.h"
 #include "report/Andmed.h"
 #include "report/ReportPrint.h"
 #include "report/TulemusedValik.h"
-#include "ui_Andmed.h"
-#include "ui_KoondjLisa.h"
-#include "ui_TulemusedValik.h"
+#include "ui/PrinterChoice.h"
+#include "ui/Warning.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +49,14 @@ private:
 const QString OkEnd = QStringLiteral(" НАХОДИТСА В ДОПУСТИМОМ ПРЕДЕЛЕ - OK!");
 const QString NbEnd = QStringLiteral(" НЕ НАХОДИТСА В ДОПУСТИМОМ ПРЕДЕЛЕ - NB!");
 
+// A check of the special-case window as the report quotes it: the stress
+// and the sign, as the window shows them.
+QString SpecialCheck(int check)
+{
+    const Result r = KoondjLisaForm->Results().at(check);
+    return r.demand->text() + QLatin1Char(' ') + r.stop->text();
+}
+
 // A verdict line: the subject, then the OK or NB ending.
 QString Verdict(const QString &subject, bool ok) { return subject + (ok ? OkEnd : NbEnd); }
 
@@ -59,13 +64,13 @@ QString Verdict(const QString &subject, bool ok) { return subject + (ok ? OkEnd 
 
 void TMainQUBRAseinForm::AndmeteSisestus()
 {
-    const Ui::TulemusedValikForm *choice = TulemusedValikForm->ui;
+    const TTulemusedValikForm *choice = TulemusedValikForm;
     QStringList lines = AndmeteSisestus1();
-    if (choice->AVKYSKCheckBox->isChecked())
+    if (choice->IsTicked(ReportSection::Kandev))
         lines += AndmeteSisestus2();
-    if (choice->KKJCheckBox->isChecked())
+    if (choice->IsTicked(ReportSection::Koondj))
         lines += AndmeteSisestus3();
-    if (choice->ToesCheckBox->isChecked())
+    if (choice->IsTicked(ReportSection::Toes))
         lines += AndmeteSisestus4();
     ui->RichEdit->setPlainText(lines.join(QLatin1Char('\n')));
 }
@@ -76,8 +81,7 @@ QStringList TMainQUBRAseinForm::AndmeteSisestus1()
     Lines out;
 
     out.Blank();
-    const Ui::AndmedForm *project = AndmedForm->ui;
-    const QString title = project->PealkiriEdit->text();
+    const QString title = AndmedForm->Title();
     if (title.isEmpty())
         out.Line(Indent16 + QStringLiteral("ДАННЫЕ РАСЧЕТА") + QLatin1Char(' ') + QLatin1Char('"')
                  + QStringLiteral("Без названия") + QLatin1Char('"'));
@@ -85,13 +89,8 @@ QStringList TMainQUBRAseinForm::AndmeteSisestus1()
         out.Line(Indent16 + QStringLiteral("ДАННЫЕ РАСЧЕТА") + QStringLiteral("  ") + QLatin1Char('"') + title
                  + QLatin1Char('"'));
     out.Blank();
-    const QPair<const QLabel *, const QLineEdit *> projectRows[] = {
-        {project->ObnimLabel, project->ObnimEdit},     {project->PrnrLabel, project->PrnrEdit},
-        {project->TellijaLabel, project->TellijaEdit}, {project->ProjektLabel, project->ProjektEdit},
-        {project->KuupaevLabel, project->KuupaevEdit}, {project->MarkusLabel, project->MarkusEdit},
-    };
-    for (const auto &row : projectRows)
-        out.Line(Indent14 + row.first->text() + QLatin1Char(' ') + row.second->text());
+    for (const auto &field : AndmedForm->CaptionedFields())
+        out.Line(Indent14 + field.first + QLatin1Char(' ') + field.second);
     out.Blank();
     out.Blank();
 
@@ -136,8 +135,9 @@ QStringList TMainQUBRAseinForm::AndmeteSisestus1()
     out.Blank();
     out.Blank();
 
-    const Ui::TulemusedValikForm *choice = TulemusedValikForm->ui;
-    if (choice->AVKYSKCheckBox->isChecked() || choice->KKJCheckBox->isChecked() || choice->ToesCheckBox->isChecked()) {
+    const TTulemusedValikForm *choice = TulemusedValikForm;
+    if (choice->IsTicked(ReportSection::Kandev) || choice->IsTicked(ReportSection::Koondj)
+        || choice->IsTicked(ReportSection::Toes)) {
         out.Line(Indent16 + QStringLiteral("РАСЧЕТЫ"));
         out.Blank();
     }
@@ -284,19 +284,16 @@ QStringList TMainQUBRAseinForm::Koondjtulemused1()
 {
     Lines out;
     TArvutused *A = Arvutused;
-    const Ui::KoondjLisaForm *special = KoondjLisaForm->ui;
     A->CalcMaterial();
     A->CalcKoondj();
     const double fd = A->fd;
     const double fd125 = 1.25 * A->fd;
     out.Line(Indent18 + QStringLiteral("Потому что  2a(lt)/h = 0, после этого должны быть проверены следующие условия:"));
-    out.Line(Indent18 + QStringLiteral("Давление под нагрузкой Сигма(c)  =  ") + special->SigmaCLabel4->text()
-             + QLatin1Char(' ') + special->KTingLabel8->text() + QLatin1Char(' ')
+    out.Line(Indent18 + QStringLiteral("Давление под нагрузкой Сигма(c)  =  ") + SpecialCheck(0) + QLatin1Char(' ')
              + Format(QStringLiteral("%.2f МПа"), fd) + QStringLiteral(", где"));
     out.Line(Indent18 + QStringLiteral("позволенное давление под нагрузкой f(d)  =  ") + Format(QStringLiteral("%.2f МПа"), fd)
              + QStringLiteral(" ja"));
-    out.Line(Indent18 + QStringLiteral("Давление под нагрузкой Сигма(c)  =  ") + special->SigmaCLabel6->text()
-             + QLatin1Char(' ') + special->KTingLabel9->text() + QLatin1Char(' ')
+    out.Line(Indent18 + QStringLiteral("Давление под нагрузкой Сигма(c)  =  ") + SpecialCheck(1) + QLatin1Char(' ')
              + Format(QStringLiteral("%.2f МПа"), fd125) + QStringLiteral(", где"));
     out.Line(Indent18 + QStringLiteral("позволенное давление под нагрузкой 1,25xf(d)  =  ") + Format(QStringLiteral("%.2f МПа"), fd125)
              + QLatin1Char('.'));
@@ -309,13 +306,11 @@ QStringList TMainQUBRAseinForm::Koondjtulemused2()
 {
     Lines out;
     TArvutused *A = Arvutused;
-    const Ui::KoondjLisaForm *special = KoondjLisaForm->ui;
     A->CalcMaterial();
     A->CalcKoondj();
     const double fd150 = 1.5 * A->fd;
     out.Line(Indent18 + QStringLiteral("Потому что  2a(lt)/h > или 1, после этого должны быть проверены следующие условия:"));
-    out.Line(Indent18 + QStringLiteral("Давление под нагрузкой Сигма(c)  =  ") + special->SigmaCLabel6->text()
-             + QLatin1Char(' ') + special->KTingLabel9->text() + QLatin1Char(' ')
+    out.Line(Indent18 + QStringLiteral("Давление под нагрузкой Сигма(c)  =  ") + SpecialCheck(1) + QLatin1Char(' ')
              + Format(QStringLiteral("%.2f МПа"), fd150) + QStringLiteral(", где"));
     out.Line(Indent18 + QStringLiteral("позволенное давление под нагрузкой 1,50xf(d)  =  ") + Format(QStringLiteral("%.2f МПа"), fd150)
              + QLatin1Char('.'));

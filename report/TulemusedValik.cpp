@@ -1,8 +1,6 @@
 #include "report/TulemusedValik.h"
 #include "ui_TulemusedValik.h"
 
-#include "app/QUBRAs.h"
-
 #include <QShowEvent>
 
 TTulemusedValikForm *TulemusedValikForm = nullptr;
@@ -39,13 +37,26 @@ void TTulemusedValikForm::FormShow()
 void TTulemusedValikForm::KuvaButtonClick()
 {
     reject();
-    if (!MainQUBRAseinForm)
-        return;
-    MainQUBRAseinForm->AndmeteSisestus();
-    MainQUBRAseinForm->ShowReportTab();
+    emit ReportWanted();
 }
 
 void TTulemusedValikForm::LoobuButton2Click()
 {
     reject();
+}
+
+bool TTulemusedValikForm::IsTicked(ReportSection section) const
+{
+    return SectionBox(section)->isChecked();
+}
+
+void TTulemusedValikForm::SetSectionEnabled(ReportSection section, bool on)
+{
+    SectionBox(section)->setEnabled(on);
+}
+
+QCheckBox *TTulemusedValikForm::SectionBox(ReportSection section) const
+{
+    QCheckBox *const boxes[] = {ui->AVKYSKCheckBox, ui->KKJCheckBox, ui->ToesCheckBox};
+    return boxes[int(section)];
 }

@@ -3,11 +3,11 @@
 // five windows (each window also answers to its own name).
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/Warning.h"
 
 #include <QAction>
 #include <QLabel>

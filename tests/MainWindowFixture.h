@@ -3,14 +3,14 @@
 // active (without the about box), warnings recorded instead of shown, and
 // helpers that reach controls by their object names and type like a user.
 #include "app/QUBRAs.h"
-#include "app/Signs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/Signs.h"
+#include "ui/Warning.h"
 
 #include <QAction>
 #include <QApplication>

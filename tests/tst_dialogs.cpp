@@ -314,15 +314,15 @@ private slots:
 
     void showResultsClosesTheChoice()
     {
-        // Only the dialog's own part: the report itself is the main window's.
-        TMainQUBRAseinForm *main = MainQUBRAseinForm;
-        MainQUBRAseinForm = nullptr;
-        TTulemusedValikForm *d = TulemusedValikForm;
-        d->open();
-        Button(d, "KuvaButton")->click();
-        MainQUBRAseinForm = main;
-        QVERIFY(!d->isVisible());
-        QCOMPARE(d->result(), int(QDialog::Rejected));
+        // Only the dialog's own part, on one of its own: it asks for the
+        // report once; writing it is the main window's.
+        TTulemusedValikForm d;
+        QSignalSpy wanted(&d, &TTulemusedValikForm::ReportWanted);
+        d.open();
+        Button(&d, "KuvaButton")->click();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(wanted.count(), 1);
     }
 
     void specialCaseWindowKind()

@@ -1,13 +1,13 @@
 // The concentrated load tab: the bearing check, the special cases shown in their
 // own window, the loaded corner, and the review marking of inconsistent geometry.
-#include "Controls.h"
 #include "app/QUBRAs.h"
-#include "app/Signs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
+#include "Controls.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/TulemusedValik.h"
+#include "ui/Signs.h"
+#include "ui/Warning.h"
 
 #include <QAction>
 #include <QApplication>

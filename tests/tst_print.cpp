@@ -4,8 +4,8 @@
 // wrapped under their indentation); a printer that cannot be opened; the print
 // command through the print dialog and through the stand-in for it.
 #include "MainWindowFixture.h"
-#include "app/PrinterChoice.h"
 #include "report/ReportPrint.h"
+#include "ui/PrinterChoice.h"
 
 #include <QFile>
 #include <QMap>

@@ -3,9 +3,10 @@
 // on the default palette and on a dark one.
 #include "MainWindowFixture.h"
 
-#include "app/Announce.h"
-#include "app/ScreenReading.h"
-#include "app/TextContrast.h"
+#include "access/Announce.h"
+#include "access/ScreenReading.h"
+#include "access/SymbolReading.h"
+#include "ui/TextContrast.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,13 +1,13 @@
 // The report: whole reports compared line by line with written-out fixtures,
 // and the way the report tab, "Печать ..." and "Показать результаты ..." follow it.
-#include "Controls.h"
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
+#include "Controls.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/ComProc.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/Warning.h"
 
 #include <QAction>
 #include <QApplication>

@@ -14,12 +14,12 @@
 // opened from the menu and closed with their own buttons.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/Warning.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // screens side by side, the second twice as dense as the first.
 #include "MainWindowFixture.h"
 
-#include "app/Artwork.h"
+#include "ui/Artwork.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,21 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
+
+namespace {
+
+// The report tab of the main window: whether it is there, and whether it is
+// the page on screen.
+QTabWidget *Pages() { return MainQUBRAseinForm->findChild<QTabWidget *>(QStringLiteral("ArvutPageControl")); }
+QWidget *ReportPage() { return MainQUBRAseinForm->findChild<QWidget *>(QStringLiteral("TulemusedNt")); }
+bool ReportTabVisible() { return Pages()->isTabVisible(Pages()->indexOf(ReportPage())); }
+
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -26,6 +40,47 @@ private slots:
         QCOMPARE(MainQUBRAseinForm->objectName(), QStringLiteral("MainQUBRAseinForm"));
         QCOMPARE(MainQUBRAseinForm->windowTitle(), QStringLiteral("Программа по расчету стен QUBRA"));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("QUBRA стена"));
+        delete MainQUBRAseinForm;
+    }
+
+    // The start-up wires the report dialogs to the main window. A changed
+    // project text, in any field, hides a shown report at once.
+    void projectTextHidesTheReport_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char *field : {"PealkiriEdit", "ObnimEdit", "PrnrEdit", "TellijaEdit", "ProjektEdit",
+                                  "KuupaevEdit", "MarkusEdit"})
+            QTest::newRow(field) << QString::fromLatin1(field);
+    }
+    void projectTextHidesTheReport()
+    {
+        QFETCH(QString, field);
+        CreateForms();
+        TulemusedValikForm->KuvaButtonClick();
+        QVERIFY(ReportTabVisible());
+        AndmedForm->findChild<QLineEdit *>(field)->setText(QStringLiteral("x"));
+        QVERIFY(!ReportTabVisible());
+        delete MainQUBRAseinForm;
+    }
+
+    // "Показать": the choice closes, then the report is written, then its tab
+    // comes up as the page on screen.
+    void showWritesTheReportOnceTheChoiceIsClosed()
+    {
+        CreateForms();
+        auto *box = MainQUBRAseinForm->findChild<QPlainTextEdit *>(QStringLiteral("RichEdit"));
+        QList<bool> choiceOpen, tabShown;
+        connect(box, &QPlainTextEdit::textChanged, this, [&] {
+            choiceOpen << TulemusedValikForm->isVisible();
+            tabShown << ReportTabVisible();
+        });
+        TulemusedValikForm->open();
+        TulemusedValikForm->findChild<QPushButton *>(QStringLiteral("KuvaButton"))->click();
+        QVERIFY(!choiceOpen.isEmpty());
+        QVERIFY(!choiceOpen.contains(true));
+        QVERIFY(!tabShown.contains(true));
+        QVERIFY(ReportTabVisible());
+        QCOMPARE(Pages()->currentWidget(), ReportPage());
         delete MainQUBRAseinForm;
     }
 

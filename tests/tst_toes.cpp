@@ -1,13 +1,13 @@
 // The beam support tab: the general check, the free-space check with its three
 // beam positions, the spacing check, and inputs that leave no defined result.
-#include "Controls.h"
 #include "app/QUBRAs.h"
-#include "app/Signs.h"
 #include "app/Startup.h"
-#include "app/Warning.h"
 #include "calc/QubrasArvut.h"
+#include "Controls.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/TulemusedValik.h"
+#include "ui/Signs.h"
+#include "ui/Warning.h"
 
 #include <QAction>
 #include <QApplication>

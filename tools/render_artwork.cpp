@@ -5,7 +5,7 @@
 // and of the browser build's web app manifest.
 // Usage: qubra_render_artwork <resources dir>; scripts/render-artwork.sh runs
 // it after a drawing has changed.
-#include "app/Artwork.h"
+#include "ui/Artwork.h"
 
 #include <QGuiApplication>
 #include <QImage>

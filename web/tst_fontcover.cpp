@@ -5,7 +5,7 @@
 // warning a field or a calculation gives, a report with all its sections, the
 // printed sheet's footer, and what a user types: Russian and Latin letters,
 // digits and the signs of numbers, and the common marks of free text.
-#include "tests/Controls.h"
+#include "Controls.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "app/Warning.h"
+#include "ui/Warning.h"
 
 #include <QApplication>
 #include <QMessageBox>

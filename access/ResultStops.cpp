@@ -1,6 +1,6 @@
-#include "app/ResultStops.h"
+#include "access/ResultStops.h"
 
-#include "app/ScreenReading.h"
+#include "access/SymbolReading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "app/GroupFrames.h"
+#include "ui/GroupFrames.h"
 
 #include <QApplication>
 #include <QGroupBox>

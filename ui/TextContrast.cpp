@@ -1,4 +1,4 @@
-#include "app/TextContrast.h"
+#include "ui/TextContrast.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/TabWalk.h"
+#include "access/TabWalk.h"
 
 #include <QRadioButton>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/Announce.h"
+#include "access/Announce.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "app/TabCaptions.h"
+#include "ui/TabCaptions.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -1,6 +1,6 @@
-#include "app/InputReading.h"
+#include "access/InputReading.h"
 
-#include "app/Announce.h"
+#include "access/Announce.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "app/Signs.h"
+#include "ui/Signs.h"
 
 #include <QLabel>
 #include <QLineEdit>
