@@ -202,7 +202,7 @@ private slots:
         QApplication::clipboard()->clear();
         const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
         menu->popup(field->mapToGlobal(QPoint(5, 5)));
-        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        QTRY_VERIFY(menu->isVisible());
         QTest::sendKeyEvent(QTest::Click, menu.get(), Qt::Key(0x0412), QStringLiteral("в"), Qt::NoModifier);
         QTRY_VERIFY(!menu->isVisible());
         QCOMPARE(field->text(), QString());
