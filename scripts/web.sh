@@ -140,7 +140,6 @@ qt_built() {
 }
 
 step_qt() {
-  local options=("${qt_options[@]}") stamp=$qt_stamp
   if qt_built; then
     log "Qt for wasm: reusing $qt"
     return
@@ -159,13 +158,13 @@ step_qt() {
   log "Qt for wasm: configuring (log: $cache/qt-configure.log)"
   rm -rf "$qtbuild" "$qt"
   mkdir -p "$qtbuild"
-  (cd "$qtbuild" && nice -n 19 "$cache/src/qtbase/configure" -prefix "$qt" -qt-host-path /usr "${options[@]}" \
+  (cd "$qtbuild" && nice -n 19 "$cache/src/qtbase/configure" -prefix "$qt" -qt-host-path /usr "${qt_options[@]}" \
     -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) \
     > "$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
   log "Qt for wasm: building (log: $cache/qt-build.log)"
   nice -n 19 cmake --build "$qtbuild" -j"$jobs" > "$cache/qt-build.log" 2>&1 || { tail -n 40 "$cache/qt-build.log"; exit 1; }
   cmake --install "$qtbuild" > "$cache/qt-install.log" 2>&1 || { tail -n 40 "$cache/qt-install.log"; exit 1; }
-  echo "$stamp" > "$qt/.qubra-built"
+  echo "$qt_stamp" > "$qt/.qubra-built"
   rm -rf "$qtbuild"
   log "Qt for wasm: built in $(( $(seconds) - start )) s into $qt ($(du -sh "$qt" | cut -f1))"
 }

@@ -63,6 +63,18 @@ QMap<QString, QString> QtTextsShown(MainWindowFixture &f)
     return shown;
 }
 
+// The project data dialog shown, its title field holding "Стена" typed key by
+// key, with the focus.
+QLineEdit *TypedProjectField()
+{
+    AndmedForm->show();
+    QLineEdit *field = ProjectField();
+    field->setFocus();
+    field->clear();
+    MainWindowFixture::keys(field, QStringLiteral("Стена"));
+    return field;
+}
+
 // Qt's translator that the start-up installed.
 QTranslator *InstalledQtTexts()
 {
@@ -171,11 +183,7 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QString, text);
-        AndmedForm->show();
-        QLineEdit *field = ProjectField();
-        field->setFocus();
-        field->clear();
-        MainWindowFixture::keys(field, QStringLiteral("Стена"));
+        QLineEdit *field = TypedProjectField();
         for (const QString &key : keys.split(QLatin1Char(' '))) {
             const char c = key.at(0).toLatin1();
             if (key == QLatin1String("x"))
@@ -193,11 +201,7 @@ private slots:
     // A context menu's Russian mnemonic picks its action: "&Вырезать" by В.
     void menuMnemonic()
     {
-        AndmedForm->show();
-        QLineEdit *field = ProjectField();
-        field->setFocus();
-        field->clear();
-        MainWindowFixture::keys(field, QStringLiteral("Стена"));
+        QLineEdit *field = TypedProjectField();
         field->selectAll();
         QApplication::clipboard()->clear();
         const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
