@@ -14,6 +14,7 @@
 #include "ui/Signs.h"
 #include "ui/TabCaptions.h"
 #include "ui/TextContrast.h"
+#include "ui/WindowFit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -35,16 +36,21 @@ TMainQUBRAseinForm::TMainQUBRAseinForm(QWidget *parent) : QMainWindow(parent), u
     ui->setupUi(this);
     FormCrete();
 
-    // Fixed size: the design's client area below the menu bar; it can be
-    // minimised but neither maximised nor resized.
+    // The design's client area below the menu bar; the window can be
+    // minimised but not maximised, and resized only where the screen is too
+    // small for it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const int menuHeight = menuBar() ? menuBar()->sizeHint().height() : 0;
-    setFixedSize(835, 651 + menuHeight);
-    if (QScreen *s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    // Centred on the screen's free area; on a screen too small for it, the
+    // window lies inside that area and its content scrolls. In a browser the
+    // page is scaled to hold the whole window instead (web/PageFit).
+#ifdef Q_OS_WASM
+    setFixedSize(835, 651 + menuBar()->sizeHint().height());
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+#else
+    new WindowFit(this, QSize(835, 651));
+#endif
 
     // The report tab exists from the start but is shown only with a report.
     ui->ArvutPageControl->setTabVisible(ui->ArvutPageControl->indexOf(ui->TulemusedNt), false);

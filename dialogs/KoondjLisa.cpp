@@ -3,6 +3,7 @@
 
 #include "entry/NumText.h"
 #include "ui/Signs.h"
+#include "ui/WindowFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -47,10 +48,10 @@ void TKoondjLisaForm::ShowWithoutFocus()
             area = available;
         QRect place(QPoint(0, 0), size());
         place.moveCenter(area.center());
-        // Keep the title bar reachable on the screen.
+        // Keep the whole frame, the title bar first, on the free area.
         if (!available.isEmpty()) {
-            place.moveLeft(qBound(available.left(), place.left(), qMax(available.left(), available.right() - place.width())));
-            place.moveTop(qBound(available.top(), place.top(), qMax(available.top(), available.bottom() - place.height())));
+            const QMargins frame = WindowFit::FrameMargins(this);
+            place = WindowFit::KeepInside(place.marginsAdded(frame), available).marginsRemoved(frame);
         }
         setGeometry(place);
         placed_ = true;

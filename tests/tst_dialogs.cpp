@@ -2,6 +2,7 @@
 // concentrated load check, project data dialog and results selection dialog.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
+#include "TestApplication.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
@@ -396,7 +397,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitApplication(app);
     TestDialogs t;
     return QTest::qExec(&t, argc, argv);

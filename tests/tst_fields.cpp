@@ -2,6 +2,7 @@
 // checks with their warnings, restore and clamp texts, storing, exit rewrites
 // and what each field withdraws from the screen.
 #include "MainWindowFixture.h"
+#include "TestApplication.h"
 
 #include "entry/ComProc.h"
 
@@ -450,7 +451,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitTestLocale(true);
     InitApplication(app);
     TestFields t;

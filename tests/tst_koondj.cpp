@@ -2,6 +2,7 @@
 // own window, the loaded corner, and the review marking of inconsistent geometry.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
+#include "TestApplication.h"
 #include "calc/QubrasArvut.h"
 #include "Controls.h"
 #include "dialogs/KoondjLisa.h"
@@ -390,7 +391,7 @@ private slots:
 int main(int argc, char **argv)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitApplication(app);
     TestKoondj t;
     return QTest::qExec(&t, argc, argv);

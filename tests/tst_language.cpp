@@ -3,6 +3,7 @@
 // the buttons of message boxes and, where Qt draws it itself, the print
 // dialog. The keys of those menus and fields work as before.
 #include "MainWindowFixture.h"
+#include "TestApplication.h"
 #include "ui/QtTexts.h"
 
 #include <QClipboard>
@@ -216,7 +217,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitApplication(app);
     TestLanguage t;
     return QTest::qExec(&t, argc, argv);

@@ -2,6 +2,7 @@
 // printing, the result panel procedures, the Enter chains, the block
 // catalogue and the vertical capacity tab.
 #include "MainWindowFixture.h"
+#include "TestApplication.h"
 
 #include <QMenuBar>
 #include <QTabBar>
@@ -598,7 +599,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitTestLocale(true);
     InitApplication(app);
     TestMainWindow t;

@@ -1,6 +1,7 @@
 // The main window where the decimal separator is a point, while the window
 // design writes its sample numbers with a comma ("50,00").
 #include "MainWindowFixture.h"
+#include "TestApplication.h"
 
 class TestPointLocale : public QObject
 {
@@ -66,7 +67,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitTestLocale(false);
     InitApplication(app);
     TestPointLocale t;

@@ -4,6 +4,7 @@
 // wrapped under their indentation); a printer that cannot be opened; the print
 // command through the print dialog and through the stand-in for it.
 #include "MainWindowFixture.h"
+#include "TestApplication.h"
 #include "report/ReportPrint.h"
 #include "ui/PrinterChoice.h"
 
@@ -553,7 +554,7 @@ void TestPrint::printCommand()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     InitApplication(app);
     TestPrint test;

@@ -2,6 +2,7 @@
 // and the way the report tab, "Печать ..." and "Показать результаты ..." follow it.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
+#include "TestApplication.h"
 #include "Controls.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/ComProc.h"
@@ -890,7 +891,7 @@ void TestReport::cancelKeepsTheReport()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     QLocale::setDefault(CommaLocale);
     InitApplication(app);
     TestReport test;

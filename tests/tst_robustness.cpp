@@ -14,6 +14,7 @@
 // opened from the menu and closed with their own buttons.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
+#include "TestApplication.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
@@ -523,7 +524,7 @@ void TestRobustness::randomUser()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitApplication(app);
     TestRobustness t;
     return QTest::qExec(&t, argc, argv);

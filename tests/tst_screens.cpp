@@ -3,17 +3,15 @@
 // the tab bar holds its four captions whole. The test runs on two virtual
 // screens side by side, the second twice as dense as the first.
 #include "MainWindowFixture.h"
+#include "TestApplication.h"
 
 #include "ui/Artwork.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QScreen>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
 
@@ -356,23 +354,10 @@ private slots:
 int main(int argc, char **argv)
 {
     // Two virtual screens side by side; the second one is twice as dense.
-    QTemporaryDir dir;
-    const QString config = QDir(dir.path()).filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(config));
-    file.write(R"({"screens": [
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestApplication app(argc, argv, R"({"screens": [
         {"name": "ordinary", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
         {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 2}]})");
-    file.close();
-    // The platform argument separates its parts with colons, and a Windows path
-    // has one after its drive letter: the file is named from its own folder.
-    const QString workingDir = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
-
-    QApplication app(argc, argv);
-    QDir::setCurrent(workingDir);
     InitTestLocale(true);
     InitApplication(app);
     TestScreens t;

@@ -1,6 +1,7 @@
 // Start-up: the five windows exist in their order and the program title is set.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
+#include "TestApplication.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
@@ -111,7 +112,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitApplication(app);
     TestStartup t;
     return QTest::qExec(&t, argc, argv);

@@ -2,6 +2,7 @@
 // beam positions, the spacing check, and inputs that leave no defined result.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
+#include "TestApplication.h"
 #include "calc/QubrasArvut.h"
 #include "Controls.h"
 #include "dialogs/KoondjLisa.h"
@@ -323,7 +324,7 @@ private slots:
 int main(int argc, char **argv)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitApplication(app);
     TestToes t;
     return QTest::qExec(&t, argc, argv);

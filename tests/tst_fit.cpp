@@ -1,0 +1,328 @@
+// The main window on the screens people have: small laptops, a netbook and
+// large scaling, each given as its free area (the screen less the task bar)
+// at its scaling. Where the area holds the window, it is fixed at its design
+// size and centred; where it does not, the window lies inside the area, its
+// content scrolls, and every control that takes the focus is brought into
+// view whole.
+//
+// The virtual screens lie side by side, each at its own scaling; the frame
+// the offscreen platform draws is two pixels wide, without a title bar.
+#include "MainWindowFixture.h"
+#include "TestApplication.h"
+
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+
+namespace {
+
+// Physical pixels at a logical DPI of 96 times the scaling; the names give
+// the free area in logical pixels.
+// The first, the primary screen, is where the windows are made.
+const char Screens[] = R"({"screens": [
+    {"name": "laptop 1093x582 at 125%", "x": 0, "y": 0, "width": 1366, "height": 728, "logicalDpi": 120},
+    {"name": "desktop 1920x1040", "x": 4000, "y": 0, "width": 1920, "height": 1040, "logicalDpi": 96},
+    {"name": "laptop 1280x680 at 150%", "x": 8000, "y": 0, "width": 1920, "height": 1020, "logicalDpi": 144},
+    {"name": "large text 960x500 at 200%", "x": 12000, "y": 0, "width": 1920, "height": 1000, "logicalDpi": 192},
+    {"name": "netbook 1024x570", "x": 16000, "y": 0, "width": 1024, "height": 570, "logicalDpi": 96},
+    {"name": "least 800x552 at 200%", "x": 20000, "y": 0, "width": 1600, "height": 1104, "logicalDpi": 192}]})";
+
+QScreen *Screen(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    qFatal("no screen %s", qPrintable(name));
+    return nullptr;
+}
+
+// A rectangle of a widget as far as the window shows it: cut by the widget's
+// parents and the window, in the window's coordinates.
+QRect Seen(const QWidget *widget, const QRect &rect)
+{
+    const QWidget *window = widget->window();
+    QRect seen(widget->mapTo(window, rect.topLeft()), rect.size());
+    for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget())
+        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return seen & window->rect();
+}
+
+// What of a focused control must be seen: of the tab row, the tab it is on.
+QRect FocusRect(const QWidget *widget)
+{
+    if (auto *tabs = qobject_cast<const QTabBar *>(widget))
+        return tabs->tabRect(tabs->currentIndex());
+    return widget->rect();
+}
+
+QScrollArea *Scroll(const MainWindowFixture &f) { return qobject_cast<QScrollArea *>(f.w->centralWidget()); }
+
+QSize Design(const MainWindowFixture &f) { return QSize(835, 651 + f.w->menuBar()->height()); }
+
+} // namespace
+
+class TestFit : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowFixture> f;
+
+    void start(const QString &screen)
+    {
+        f = std::make_unique<MainWindowFixture>(Screen(screen));
+        QVERIFY(QTest::qWaitForWindowExposed(f->w));
+        QCOMPARE(f->w->screen(), Screen(screen));
+    }
+
+    // The focus is on a control the window shows whole, on the screen.
+    void checkFocusSeen(const QString &where)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused, qPrintable(where));
+        const QRect rect = FocusRect(focused);
+        const QString name = where + QLatin1Char(' ') + focused->objectName();
+        QVERIFY2(Seen(focused, rect) == QRect(focused->mapTo(f->w, rect.topLeft()), rect.size()), qPrintable(name));
+        const QRect onScreen(focused->mapToGlobal(rect.topLeft()), rect.size());
+        QVERIFY2(f->w->screen()->availableGeometry().contains(onScreen), qPrintable(name));
+    }
+
+    // The frame, the menu bar and the status bar on the free area.
+    void checkFrameOnScreen()
+    {
+        const QRect area = f->w->screen()->availableGeometry();
+        QVERIFY2(area.contains(f->w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 in %2").arg(QDebug::toString(f->w->frameGeometry()), QDebug::toString(area))));
+        QMenuBar *menu = f->w->menuBar();
+        QVERIFY(menu->isVisible());
+        QVERIFY(area.contains(QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size())));
+        QStatusBar *status = f->w->statusBar();
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->geometry().bottom(), f->w->height() - 1);
+        QVERIFY(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
+    }
+
+private slots:
+    void cleanup() { f.reset(); }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<bool>("vertical");   // scroll bar shown
+        QTest::addColumn<bool>("horizontal"); // scroll bar shown
+        QTest::newRow("desktop") << "desktop 1920x1040" << true << false << false;
+        QTest::newRow("1366x768 at 125%") << "laptop 1093x582 at 125%" << false << true << false;
+        // With a title bar the frame is a few pixels too tall here; the
+        // offscreen frame has none.
+        QTest::newRow("1920x1080 at 150%") << "laptop 1280x680 at 150%" << true << false << false;
+        QTest::newRow("1920x1080 at 200%") << "large text 960x500 at 200%" << false << true << false;
+        QTest::newRow("1024x600") << "netbook 1024x570" << false << true << false;
+        QTest::newRow("1600x1200 at 200%") << "least 800x552 at 200%" << false << true << true;
+    }
+    void screens()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, fits);
+        QFETCH(bool, vertical);
+        QFETCH(bool, horizontal);
+        start(screen);
+        checkFrameOnScreen();
+        const QRect area = f->w->screen()->availableGeometry();
+        QScrollArea *scroll = Scroll(*f);
+        if (fits) {
+            // As designed: fixed and centred.
+            QCOMPARE(f->w->size(), Design(*f));
+            QCOMPARE(f->w->minimumSize(), f->w->maximumSize());
+            QVERIFY(!scroll);
+            QCOMPARE(f->w->pos(), area.center() - QPoint(835 / 2, f->w->height() / 2));
+            return;
+        }
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget()->size(), QSize(835, 623));
+        QCOMPARE(scroll->verticalScrollBar()->isVisible(), vertical);
+        QCOMPARE(scroll->horizontalScrollBar()->isVisible(), horizontal);
+        // The bars reach the whole content.
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), qMax(0, 623 - scroll->viewport()->height()));
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), qMax(0, 835 - scroll->viewport()->width()));
+        // The window takes what the area has, and may grow to its design.
+        QVERIFY(f->w->minimumSize() != f->w->maximumSize());
+        const int bar = f->w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QCOMPARE(f->w->maximumSize(), Design(*f) + QSize(vertical ? bar : 0, horizontal ? bar : 0));
+        QVERIFY(f->w->frameGeometry().width() == area.width() || f->w->width() == f->w->maximumWidth());
+        QVERIFY(f->w->frameGeometry().height() == area.height() || f->w->height() == f->w->maximumHeight());
+
+        // The wheel over a control scrolls the content.
+        QWidget *under = f->widget("KVImage");
+        const int before = scroll->verticalScrollBar()->value();
+        const QPoint point = under->mapTo(f->w, QPoint(5, 5));
+        QWindow *window = f->w->windowHandle();
+        QWindowSystemInterface::handleWheelEvent(window, QHighDpi::toNativeLocalPosition(QPointF(point), window),
+                                                 QHighDpi::toNativeGlobalPosition(QPointF(f->w->mapToGlobal(point)), window),
+                                                 QPoint(), QPoint(0, -120));
+        QTRY_VERIFY(scroll->verticalScrollBar()->value() > before);
+
+        // Made as large as the user may, it shows the whole design unscrolled.
+        f->w->resize(f->w->maximumSize());
+        QTRY_COMPARE(f->w->size(), Design(*f));
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    }
+
+    // Tab alone through each calculation tab, its option groups shown.
+    void tabWalk_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("option");
+        for (const char *screen : {"desktop 1920x1040", "laptop 1093x582 at 125%", "large text 960x500 at 200%",
+                                   "netbook 1024x570", "least 800x552 at 200%"}) {
+            QTest::addRow("%s, vertical capacity", screen) << screen << "KandevArvut" << "";
+            QTest::addRow("%s, concentrated load", screen) << screen << "KoondjArvut" << "CheckBox2";
+            QTest::addRow("%s, beam support", screen) << screen << "ToesArvut" << "CheckBox1";
+        }
+    }
+    void tabWalk()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, page);
+        QFETCH(QString, option);
+        start(screen);
+        f->pages()->setCurrentWidget(f->page(page));
+        if (!option.isEmpty())
+            f->get<QCheckBox>(option)->setChecked(true);
+        QWidget *first = f->widget("hEdit");
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        checkFocusSeen(QStringLiteral("start"));
+        int stops = 0;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            checkFocusSeen(QStringLiteral("Tab %1").arg(++stops));
+        } while (QApplication::focusWidget() != first && stops < 100);
+        QVERIFY(stops > 5 && stops < 100);
+        for (int i = 0; i < stops; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            checkFocusSeen(QStringLiteral("Shift+Tab %1").arg(i + 1));
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        checkFrameOnScreen();
+    }
+
+    // Enter along a chain of fields, and a refused value's return of the
+    // focus to its field, each from a view scrolled away.
+    void focusMovedByTheProgram_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Enter: loads to the wind") << "KandevArvut" << "eyEdit" << "qtdEdit";
+        QTest::newRow("Enter: wind to the tab row") << "KandevArvut" << "qtdEdit" << "ArvutPageControl";
+        QTest::newRow("Enter: wall to the product") << "ToesArvut" << "rooEdit" << "TKComboBox";
+        QTest::newRow("Enter: beam fields") << "ToesArvut" << "LtEdit" << "btEdit";
+        QTest::newRow("refused height") << "ToesArvut" << "Button3" << "hEdit";
+    }
+    void focusMovedByTheProgram()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        start(QStringLiteral("least 800x552 at 200%"));
+        QScrollArea *scroll = Scroll(*f);
+        QVERIFY(scroll);
+        f->pages()->setCurrentWidget(f->page(page));
+        f->widget(from)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f->widget(from));
+        // The view goes to the far corner from the target.
+        QWidget *target = f->widget(to);
+        const QPoint at = target->mapTo(scroll->widget(), QPoint(0, 0));
+        scroll->horizontalScrollBar()->setValue(at.x() < 400 ? scroll->horizontalScrollBar()->maximum() : 0);
+        scroll->verticalScrollBar()->setValue(at.y() < 300 ? scroll->verticalScrollBar()->maximum() : 0);
+        if (to == QLatin1String("hEdit")) {
+            f->edit(to)->setText(QStringLiteral("99999"));
+            QCOMPARE(f->warnings.size(), 1);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused == target || focused == target->focusProxy());
+        checkFocusSeen(to);
+    }
+
+    // Moved to a screen of another size or scaling, the window is fitted
+    // anew, and keeps the control the user was in.
+    void screenChange_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::newRow("1366x768 at 125%") << "laptop 1093x582 at 125%";
+        QTest::newRow("1600x1200 at 200%") << "least 800x552 at 200%";
+    }
+    void screenChange()
+    {
+        QFETCH(QString, to);
+        start(QStringLiteral("desktop 1920x1040"));
+        f->pages()->setCurrentWidget(f->page("ToesArvut"));
+        f->widget("Button3")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f->widget("Button3"));
+
+        f->w->windowHandle()->setScreen(Screen(to));
+        QTRY_VERIFY(Scroll(*f));
+        QCOMPARE(f->w->screen(), Screen(to));
+        QTRY_VERIFY(f->w->screen()->availableGeometry().contains(f->w->frameGeometry()));
+        checkFrameOnScreen();
+        QCOMPARE(f->w->focusWidget(), f->widget("Button3"));
+        checkFocusSeen(QStringLiteral("after the move"));
+
+        f->w->windowHandle()->setScreen(Screen(QStringLiteral("desktop 1920x1040")));
+        QTRY_VERIFY(!Scroll(*f));
+        checkFrameOnScreen();
+        QCOMPARE(f->w->size(), Design(*f));
+        QCOMPARE(f->w->minimumSize(), f->w->maximumSize());
+        QCOMPARE(f->w->focusWidget(), f->widget("Button3"));
+        QVERIFY(f->widget("Button3")->isVisible());
+    }
+
+    // The other windows open inside the free area, over the main window.
+    void otherWindowsInside_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("1366x768 at 125%") << "laptop 1093x582 at 125%";
+        QTest::newRow("1600x1200 at 200%") << "least 800x552 at 200%";
+    }
+    void otherWindowsInside()
+    {
+        QFETCH(QString, screen);
+        start(screen);
+        const QRect area = f->w->screen()->availableGeometry();
+        const QPoint centre = f->w->geometry().center();
+        const QList<QWidget *> dialogs{AboutBox, AndmedForm, TulemusedValikForm};
+        for (QWidget *dialog : dialogs) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QVERIFY2(area.contains(dialog->frameGeometry()), qPrintable(dialog->objectName()));
+            QVERIFY2((dialog->geometry().center() - centre).manhattanLength() <= 40, qPrintable(dialog->objectName()));
+            dialog->hide();
+        }
+        KoondjLisaForm->ShowWithoutFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(KoondjLisaForm));
+        QVERIFY(area.contains(KoondjLisaForm->frameGeometry()));
+        KoondjLisaForm->hide();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestApplication app(argc, argv, Screens);
+    InitTestLocale(true);
+    InitApplication(app);
+    TestFit t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_fit.moc"
