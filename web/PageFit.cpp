@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
+#include <QVariant>
 #include <QScreen>
 #include <QTimer>
 
@@ -38,6 +39,10 @@ public:
             window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
             TellPage(window);
             Centre(window);
+            // The dialogs are made before the main window shows.
+            for (QWidget *other : QApplication::topLevelWidgets())
+                if (other != window)
+                    other->installEventFilter(this);
             if (QScreen *screen = window->screen())
                 connect(screen, &QScreen::availableGeometryChanged, window, [window] {
                     const QPoint before = window->pos();
@@ -45,11 +50,24 @@ public:
                     RepaintAll();
                 });
         }
+        // Where a dialog opens over the main window: Qt centres it on the
+        // window, on the screen as it then is.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() && !window)
+            widget->setProperty(PlacedAt, widget->pos());
         return false;
     }
 
 private:
     QMainWindow *shown_ = nullptr; // placed, until its first painting (for the benchmark)
+    // A dialog's place as it was opened or last followed the main window;
+    // one at another place the user has dragged.
+    static constexpr char PlacedAt[] = "qubraPlacedAt";
+
+    static bool IsDialog(const QWidget *window)
+    {
+        return window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
+    }
 
     // The page scales the screen so that the whole window fits; the screen's
     // new size comes back as a change of its geometry.
@@ -87,23 +105,30 @@ private:
         return window->pos();
     }
 
-    // The dialogs open over the main window keep their place on it when a new
-    // fit moves it (a dialog placed while the page's new size was still on
-    // its way would otherwise be left beside the window), and stay on the
-    // screen.
+    // The dialogs open over the main window follow it when a new fit of the
+    // page moves it, and stay on the screen. A dialog the user has not moved
+    // is centred on the window anew: it may have been placed while the
+    // page's size was still on its way, on a screen too small to centre it
+    // (under load, the about box at start). One the user has dragged keeps
+    // its place relative to the window.
     static void FollowMainWindow(QWidget *mainWindow, QPoint shift)
     {
-        if (shift.isNull())
-            return;
         const QRect screen = mainWindow->screen()->availableGeometry();
+        const QRect over = mainWindow->frameGeometry();
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window == mainWindow || !window->isVisible() || window->windowType() == Qt::Popup
-                || window->windowType() == Qt::ToolTip)
+            if (window == mainWindow || !window->isVisible() || !IsDialog(window))
                 continue;
             const QSize frame = window->frameGeometry().size();
-            const QPoint moved = window->pos() + shift;
+            const QVariant placed = window->property(PlacedAt);
+            const bool dragged = !placed.isValid() || placed.toPoint() != window->pos();
+            if (dragged && shift.isNull())
+                continue;
+            const QPoint moved = dragged ? window->pos() + shift
+                                         : over.center() - QPoint(frame.width() / 2, frame.height() / 2);
             window->move(qMax(screen.left(), qMin(moved.x(), screen.right() + 1 - frame.width())),
                          qMax(screen.top(), qMin(moved.y(), screen.bottom() + 1 - frame.height())));
+            if (!dragged)
+                window->setProperty(PlacedAt, window->pos());
         }
     }
 };
