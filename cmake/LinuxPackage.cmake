@@ -9,11 +9,6 @@ set(QUBRA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/qubrasein)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# Release builds link the program with a fully read-only relocation table
-# (relro and bindnow), as Debian's hardened builds do. The program makes a few
-# hundred calls into Qt, so resolving them at load time costs nothing that shows.
-target_link_options(qubrasein PRIVATE $<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
-
 install(TARGETS qubrasein RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (cpack, or cmake --install --strip) also drops the
 # compiler's ident strings, as Debian's own strip step does.
