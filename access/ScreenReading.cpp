@@ -2,6 +2,7 @@
 
 #include "access/Announce.h"
 #include "access/InputReading.h"
+#include "access/MnemonicReading.h"
 #include "access/ResultStops.h"
 #include "access/SymbolReading.h"
 
@@ -75,11 +76,19 @@ public:
         return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
     }
 
+    // A caption of a field (in Qt's own dialogs) reads without the mark of
+    // its mnemonic, as it is drawn.
     QString text(QAccessible::Text t) const override
     {
         const QLabel *l = label();
         if (t != QAccessible::Name || !l->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
+        return AsDrawn(l, reading());
+    }
+
+    QString reading() const
+    {
+        const QLabel *l = label();
         if (IsCheck(l))
             return CheckReading(l);
         QString reading;

@@ -19,6 +19,18 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
+#include <QtPrintSupport/qtprintsupportglobal.h>
+
+#if QT_CONFIG(printdialog) && !defined(Q_OS_WIN)
+// Qt's own print dialog (Windows shows the system's).
+#define QUBRA_QT_PRINT_DIALOG
+#include "ui/PrinterChoice.h"
+#include <QPrinter>
+#include <QTemporaryDir>
+#endif
+
+#include <functional>
 
 namespace {
 
@@ -193,6 +205,27 @@ QStringList PoorContrast(QWidget *window)
     }
     return poor;
 }
+
+#ifdef QUBRA_QT_PRINT_DIALOG
+// Runs `open`, which opens a modal dialog, hands the dialog to `inspect` once
+// it is active, and closes it again.
+void InDialog(const std::function<void()> &open, const std::function<void(QDialog *)> &inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("no dialog opened");
+        // (A dialog counts as active for QTest while the window it stands
+        // over is; its keys go to the window that is.)
+        dialog->activateWindow();
+        if (!QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }))
+            qWarning("the dialog did not become active");
+        inspect(dialog);
+        dialog->reject();
+    });
+    open();
+}
+#endif
 
 } // namespace
 
@@ -484,6 +517,113 @@ private slots:
             QVERIFY2(!seen.contains(name), qPrintable(control + ": " + name));
             seen.insert(name);
         }
+    }
+
+    // A caption reads as it is drawn: with a buddy it draws the mark of its
+    // mnemonic as an underline and "&&" as "&", and the field it names reads
+    // the same; without one it draws its text as it is.
+    void captionsAsDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("buddy");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("mnemonic first") << "&Название:" << true << "Название:";
+        QTest::newRow("mnemonic inside") << "Вывод в &файл:" << true << "Вывод в файл:";
+        QTest::newRow("literal ampersand") << "Длина && ширина, &мм" << true << "Длина & ширина, мм";
+        QTest::newRow("without a buddy") << "Длина && ширина" << false << "Длина && ширина";
+    }
+    void captionsAsDrawn()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, buddy);
+        QFETCH(QString, name);
+        QWidget window;
+        auto *caption = new QLabel(text, &window);
+        auto *field = new QLineEdit(&window);
+        if (buddy)
+            caption->setBuddy(field);
+        QCOMPARE(AccessibleName(caption), name);
+        if (buddy)
+            QCOMPARE(AccessibleName(field), name);
+    }
+
+    // The labelled fields of Qt's own dialogs that printing opens: the print
+    // dialog, its properties with the page set-up, and the chooser of the
+    // file to print to. Each field is named after its caption, and a screen
+    // reader reads the caption (which labels it) and the name without the
+    // mark of the mnemonic; Alt with the mnemonic's letter still moves to it.
+    void qtDialogFields_data()
+    {
+        QTest::addColumn<QString>("dialog");  // "print", or the print dialog's button that opens it
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");  // the mnemonic's letter, where the caption has one
+        QTest::newRow("printer") << "print" << "printers" << "Название:" << "Н";
+        QTest::newRow("output file") << "print" << "filename" << "Вывод в файл:" << "Ф";
+        QTest::newRow("copies") << "print" << "copies" << "Количество копий:" << "";
+        QTest::newRow("page size") << "properties" << "pageSizeCombo" << "Размер страницы:" << "";
+        QTest::newRow("page width") << "properties" << "pageWidth" << "Ширина:" << "";
+        QTest::newRow("page height") << "properties" << "pageHeight" << "Высота:" << "";
+        QTest::newRow("paper source") << "properties" << "paperSource" << "Источник бумаги:" << "";
+        QTest::newRow("file to print to") << "fileBrowser" << "fileNameEdit" << "Имя файла:" << "И";
+    }
+    void qtDialogFields()
+    {
+#ifdef QUBRA_QT_PRINT_DIALOG
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QString caption, own;
+        QStringList labelledBy;
+        bool found = false, reached = false;
+        const auto inspect = [&](QDialog *d) {
+            auto *w = d->findChild<QWidget *>(field);
+            if (!w)
+                return;
+            found = true;
+            for (const QLabel *label : d->findChildren<QLabel *>())
+                if (label->buddy() == w)
+                    caption = AccessibleName(const_cast<QLabel *>(label));
+            QAccessibleInterface *iface = Accessible(w);
+            for (const auto &relation : iface->relations(QAccessible::Label))
+                labelledBy << relation.first->text(QAccessible::Name);
+            // A box on Linux is named by its item, and labelled by its caption.
+            if (iface->role() != QAccessible::ComboBox)
+                own = iface->text(QAccessible::Name);
+            if (!key.isEmpty()) {
+                for (QAbstractButton *button : d->findChildren<QAbstractButton *>())
+                    if (button->isVisible() && button->isEnabled() && button != w) {
+                        button->setFocus(Qt::OtherFocusReason);
+                        break;
+                    }
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key.at(0).unicode()),
+                                    key.toLower(), Qt::AltModifier);
+                reached = QApplication::focusWidget() == w;
+            }
+        };
+        // Printing to a file, so that its field is there and enabled.
+        const QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+        InDialog([&] { PrinterChoice::Ask(f->w, &printer); },
+                 [&](QDialog *print) {
+                     if (dialog == QLatin1String("print"))
+                         inspect(print);
+                     else
+                         InDialog([&] { print->findChild<QAbstractButton *>(dialog)->click(); }, inspect);
+                 });
+        QVERIFY2(found, qPrintable(field));
+        QCOMPARE(caption, name);
+        QVERIFY2(labelledBy.contains(name), qPrintable(labelledBy.join(QLatin1String(" | "))));
+        for (const QString &label : labelledBy)
+            QVERIFY2(!label.contains(QLatin1Char('&')), qPrintable(label));
+        if (!own.isNull())
+            QCOMPARE(own, name);
+        QCOMPARE(reached, !key.isEmpty());
+#else
+        QSKIP("the system's own print dialog, or none");
+#endif
     }
 
     // Each value reads whole, symbol with subscript and value, and follows the
