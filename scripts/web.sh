@@ -139,6 +139,11 @@ qt_built() {
     && { [ -n "${QUBRA_WEB_QT:-}" ] || [ "$(cat "$qt/.qubra-built" 2>/dev/null)" = "$qt_stamp" ]; }
 }
 
+# Builds Qt for wasm into $qt. The build folder is stamped once configured:
+# run again after an interruption, the build goes on where it stopped (Ninja
+# redoes what was cut off) and installs; a folder configured otherwise, or
+# only in part, is removed with what it installed and configured anew. Only a
+# whole install gets the stamp that qt_built looks for.
 step_qt() {
   if qt_built; then
     log "Qt for wasm: reusing $qt"
@@ -155,14 +160,20 @@ step_qt() {
   # does not use. The patch leaves each out with its feature.
   apply_features_off_patch "$cache/src/qtbase"
   local qtbuild=$cache/qt-build
-  log "Qt for wasm: configuring (log: $cache/qt-configure.log)"
-  rm -rf "$qtbuild" "$qt"
-  mkdir -p "$qtbuild"
-  (cd "$qtbuild" && nice -n 19 "$cache/src/qtbase/configure" -prefix "$qt" -qt-host-path /usr "${qt_options[@]}" \
-    -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) \
-    > "$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
+  if [ -f "$qtbuild/build.ninja" ] && [ "$(cat "$qtbuild/.qubra-configured" 2>/dev/null)" = "$qt_stamp" ]; then
+    log "Qt for wasm: going on with the build in $qtbuild"
+  else
+    log "Qt for wasm: configuring (log: $cache/qt-configure.log)"
+    rm -rf "$qtbuild" "$qt"
+    mkdir -p "$qtbuild"
+    (cd "$qtbuild" && nice -n 19 "$cache/src/qtbase/configure" -prefix "$qt" -qt-host-path /usr "${qt_options[@]}" \
+      -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) \
+      > "$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
+    echo "$qt_stamp" > "$qtbuild/.qubra-configured"
+  fi
   log "Qt for wasm: building (log: $cache/qt-build.log)"
   nice -n 19 cmake --build "$qtbuild" -j"$jobs" > "$cache/qt-build.log" 2>&1 || { tail -n 40 "$cache/qt-build.log"; exit 1; }
+  rm -f "$qt/.qubra-built"
   cmake --install "$qtbuild" > "$cache/qt-install.log" 2>&1 || { tail -n 40 "$cache/qt-install.log"; exit 1; }
   echo "$qt_stamp" > "$qt/.qubra-built"
   rm -rf "$qtbuild"

@@ -94,11 +94,41 @@ fetch_qt_source() {
   fi
 }
 
-# Whether the Qt for Windows that the build takes is there.
+# How Qt for Windows is configured. Only what the program uses: Core, Gui,
+# Widgets, PrintSupport, Test, the windows and offscreen platforms, the
+# Windows style, bundled libraries. Direct2D stays on: PrintSupport needs the
+# DirectWrite font engine it brings. Qt keeps its own compiler flags: the
+# toolchain's hardening is the program's (Qt's DLLs carry ASLR and DEP from
+# the linker all the same, which the test step checks).
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_HOST_PATH=/usr
+  -DBUILD_SHARED_LIBS=ON
+  -DQUBRA_WIN_HARDENING=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_direct2d=ON
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+# What a Qt built here is stamped with: of another version or built with
+# other options, it is built anew.
+qt_stamp=$(printf '%s\n' "$qt_version" "${qt_options[@]}")
+
+# Whether the Qt for Windows that the build takes is there and current.
 qt_built() {
-  [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && { [ -n "${QUBRA_WIN_QT:-}" ] || [ -f "$qt/.qubra-built" ]; }
+  [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] \
+    && { [ -n "${QUBRA_WIN_QT:-}" ] || [ "$(cat "$qt/.qubra-built" 2>/dev/null)" = "$qt_stamp" ]; }
 }
 
+# Builds Qt for Windows into $qt. The build folder is stamped once configured:
+# run again after an interruption, the build goes on where it stopped (Ninja
+# redoes what was cut off) and installs; a folder configured otherwise, or
+# only in part, is removed with what it installed and configured anew. Only a
+# whole install gets the stamp that qt_built looks for.
 step_qt() {
   if qt_built; then
     log "Qt for Windows: reusing $qt"
@@ -108,30 +138,21 @@ step_qt() {
   local start; start=$(seconds)
   fetch_qt_source
   local qtbuild=$cache/qt-build
-  log "Qt for Windows: configuring (log: $cache/qt-configure.log)"
-  rm -rf "$qtbuild" "$qt"
-  # Only what the program uses: Core, Gui, Widgets, PrintSupport, Test, the
-  # windows and offscreen platforms, the Windows style, bundled libraries.
-  # Direct2D stays on: PrintSupport needs the DirectWrite font engine it brings.
-  nice -n 15 cmake -S "$cache/src/qtbase" -B "$qtbuild" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$qt" \
-    -DQT_HOST_PATH=/usr \
-    -DBUILD_SHARED_LIBS=ON \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
-    -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
-    -DFEATURE_direct2d=ON \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-    -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_system_doubleconversion=OFF \
-    > "$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
+  if [ -f "$qtbuild/build.ninja" ] && [ "$(cat "$qtbuild/.qubra-configured" 2>/dev/null)" = "$qt_stamp" ]; then
+    log "Qt for Windows: going on with the build in $qtbuild"
+  else
+    log "Qt for Windows: configuring (log: $cache/qt-configure.log)"
+    rm -rf "$qtbuild" "$qt"
+    nice -n 15 cmake -S "$cache/src/qtbase" -B "$qtbuild" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}" \
+      > "$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
+    echo "$qt_stamp" > "$qtbuild/.qubra-configured"
+  fi
   log "Qt for Windows: building (log: $cache/qt-build.log)"
   nice -n 15 cmake --build "$qtbuild" -j"$jobs" > "$cache/qt-build.log" 2>&1 || { tail -n 40 "$cache/qt-build.log"; exit 1; }
+  rm -f "$qt/.qubra-built"
   cmake --install "$qtbuild" > "$cache/qt-install.log" 2>&1 || { tail -n 40 "$cache/qt-install.log"; exit 1; }
-  touch "$qt/.qubra-built"
+  echo "$qt_stamp" > "$qt/.qubra-built"
   rm -rf "$qtbuild"
   log "Qt for Windows: built in $(( $(seconds) - start )) s into $qt ($(du -sh "$qt" | cut -f1))"
 }
