@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Start-up in executed instructions (valgrind's callgrind), which do not vary
-# with the load of the machine: the program until its about box is on screen,
-# the floor and the bare window until shown. Slow (about a minute); prints one
+# with the load of the machine: the program and the floor until their about
+# box is on screen, the bare window until shown. Slow (about a minute); prints one
 # line per mode and the ratios. Usage: bash bench/instructions.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v valgrind >/dev/null || { echo "instructions: valgrind is not installed" >&2; exit 1; }
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target qubra_bench >/dev/null
-bin=./build/qubra_bench
+dir="${QUBRA_BENCH_BUILD:-build}"   # the build folder, build/ unless named
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target qubra_bench >/dev/null
+bin=./$dir/qubra_bench
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 out=$(mktemp -d)
 read -r labels edits groups < <(QT_QPA_PLATFORM=offscreen "$bin" count 2>/dev/null)

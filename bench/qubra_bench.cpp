@@ -6,7 +6,10 @@
 //   qubra_bench floor L E G
 //                         the floor: a main window of the same size with L labels,
 //                         E line edits and G group boxes with text, placed
-//                         absolutely on three tab pages, no logic; until shown
+//                         absolutely on three tab pages, no logic, that opens a
+//                         modal about box with a picture and ten lines of text
+//                         when first shown, as the program does; until the box
+//                         is on screen
 //   qubra_bench phases    start-up of the program phase by phase, in milliseconds
 //   qubra_bench work      keystroke, calculate presses and full report, as medians
 //
@@ -26,6 +29,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QCheckBox>
+#include <QDialog>
+#include <QPixmap>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -130,8 +135,44 @@ static ControlCount countControls(const QList<QWidget *> &windows)
     return n;
 }
 
+// Ends the process with the start-up figure once `box` is on screen (polled
+// from within its own modal event loop), or after ten seconds without it.
+static void exitWhenExposed(QWidget *box)
+{
+    auto *poll = new QTimer(box);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [box] {
+        QWindow *w = box->windowHandle();
+        if (w && w->isExposed()) {
+            printStartup(true);
+            std::_Exit(0);
+        }
+    });
+    poll->start();
+    QTimer::singleShot(10000, [] {
+        printStartup(false);
+        std::_Exit(1);
+    });
+}
+
+// The about box a plain program opens over its main window at start: a
+// picture and ten lines of text, modal.
+static QDialog *floorAboutBox(QWidget *parent)
+{
+    auto *box = new QDialog(parent);
+    box->setWindowTitle(QStringLiteral("О программе"));
+    box->setFixedSize(303, 254);
+    auto *picture = new QLabel(box);
+    picture->setPixmap(QPixmap(QStringLiteral(":/resources/logo.png")));
+    picture->setGeometry(32, 8, 116, 60);
+    for (int i = 0; i < 10; ++i)
+        (new QLabel(QStringLiteral("Строка %1 сведений о программе").arg(i + 1), box))->setGeometry(16, 72 + i * 17, 270, 16);
+    return box;
+}
+
 // A window that any program with a screen of this size and number of texts
-// pays for: plain controls with text on three tab pages, placed absolutely.
+// pays for: plain controls with text on three tab pages, placed absolutely,
+// and the modal about box opened when it is first shown.
 static int runFloor(int labels, int edits, int groups)
 {
     QMainWindow window;
@@ -157,7 +198,14 @@ static int runFloor(int labels, int edits, int groups)
             w = new QLabel(QStringLiteral("Надпись %1 = 60 кН").arg(i), page);
         w->setGeometry(place);
     }
-    return runStartup(&window);
+    QDialog *about = floorAboutBox(&window);
+    exitWhenExposed(about);
+    shownAtMs = processClock.nsecsElapsed() / 1e6;
+    window.show();
+    // Posted, so that the main window is on screen before the box, as the
+    // program does.
+    QTimer::singleShot(0, about, &QDialog::exec);
+    return qApp->exec();
 }
 
 // Start-up phase by phase, as the program runs it (the order of CreateForms),
@@ -236,22 +284,9 @@ int main(int argc, char **argv)
         // the about box opening modally over it. The figure is taken once the
         // about box is on screen; a timer in the box's own event loop sees it.
         CreateForms();
-        QTimer poll;
-        poll.setInterval(1);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWindow *box = AboutBox->windowHandle();
-            if (box && box->isExposed()) {
-                printStartup(true);
-                std::_Exit(0);
-            }
-        });
-        poll.start();
+        exitWhenExposed(AboutBox);
         shownAtMs = processClock.nsecsElapsed() / 1e6;
         MainQUBRAseinForm->show();
-        QTimer::singleShot(10000, [] {
-            printStartup(false);
-            std::_Exit(1);
-        });
         return app.exec();
     }
 

@@ -3,17 +3,20 @@
 # two references, then the per-action figures.
 #   - the floor: a main window of the same size holding as many plain controls
 #     with text (labels, line edits, group boxes on three tab pages) as the
-#     program's five windows create, counted at run time; no logic;
+#     program's five windows create, counted at run time; no logic; it opens a
+#     modal about box with a picture and ten lines of text when first shown;
 #   - a bare Qt main window of the same size, which shows no text.
-# The program's figure runs until its about box is on screen, as a user sees it
-# start; the references until their window is shown. Medians over fresh processes.
+# The program's and the floor's figures run until the about box is on screen,
+# as a user sees them start; the bare window's until it is shown. Medians over
+# fresh processes.
 # Usage: bash bench/run.sh [runs]   (needs the set-up of scripts/setup.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-15}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target qubra_bench >/dev/null
-bin=./build/qubra_bench
+dir="${QUBRA_BENCH_BUILD:-build}"   # the build folder, build/ unless named
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target qubra_bench >/dev/null
+bin=./$dir/qubra_bench
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 read -r labels edits groups < <(QT_QPA_PLATFORM=offscreen "$bin" count 2>/dev/null)
