@@ -2,6 +2,7 @@
 // screen reader reads for inputs and results, and the contrast of every text
 // on the default palette and on a dark one.
 #include "MainWindowFixture.h"
+#include "TestApplication.h"
 
 #include "access/Announce.h"
 #include "access/ScreenReading.h"
@@ -576,7 +577,7 @@ private slots:
         QFETCH(QString, key);
         QString caption, own;
         QStringList labelledBy;
-        bool found = false, reached = false;
+        bool found = false, reached = false, typedInto = false;
         const auto inspect = [&](QDialog *d) {
             auto *w = d->findChild<QWidget *>(field);
             if (!w)
@@ -591,6 +592,9 @@ private slots:
             // A box on Linux is named by its item, and labelled by its caption.
             if (iface->role() != QAccessible::ComboBox)
                 own = iface->text(QAccessible::Name);
+            // Qt's lists are lists, not fields to type into.
+            else
+                typedInto = iface->textInterface() != nullptr;
             if (!key.isEmpty()) {
                 for (QAbstractButton *button : d->findChildren<QAbstractButton *>())
                     if (button->isVisible() && button->isEnabled() && button != w) {
@@ -620,6 +624,7 @@ private slots:
             QVERIFY2(!label.contains(QLatin1Char('&')), qPrintable(label));
         if (!own.isNull())
             QCOMPARE(own, name);
+        QVERIFY(!typedInto);
         QCOMPARE(reached, !key.isEmpty());
 #else
         QSKIP("the system's own print dialog, or none");
@@ -1221,7 +1226,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     InitApplication(app);
     InitTestLocale(true);
     TestReach t;
