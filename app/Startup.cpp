@@ -7,12 +7,11 @@
 #include "entry/ComProc.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/FontStandIns.h"
 #include "ui/GroupFrames.h"
 #include "ui/QtTexts.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 
 #ifdef Q_OS_WASM
@@ -34,13 +33,8 @@ void InitApplication(QApplication &app)
     // Lets a Wayland desktop match the windows to the installed desktop entry
     // and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qubra.qubrasein"));
-    // The window designs name two Windows fonts; where one is missing, Liberation
-    // Sans, Arial's metric twin, stands in and keeps the fixed layout.
-    const QStringList installed = QFontDatabase::families();
-    for (const QString &family : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")}) {
-        if (!installed.contains(family, Qt::CaseInsensitive))
-            QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
-    }
+    // The window designs' Windows fonts, or their stand-in where missing.
+    UseFontStandIns();
     // The build's version; printed sheets name the program and version that computed them.
     QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
     UseQuickGroupFrames();
