@@ -31,8 +31,14 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platform
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 # The artwork is PNG and BMP, which Qt Gui reads itself: no image plugins.
 
-# The MinGW-w64 runtime that the program and Qt were built against.
-foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+# The MinGW-w64 runtime that the program and Qt were built against; with the
+# toolchain's hardening, GCC's libssp too (the stack protector's guard and the
+# checked string functions).
+set(_qubra_runtime libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+if(QUBRA_WIN_HARDENING)
+  list(APPEND _qubra_runtime libssp-0.dll)
+endif()
+foreach(dll ${_qubra_runtime})
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                   OUTPUT_VARIABLE _qubra_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT IS_ABSOLUTE "${_qubra_dll}" OR NOT EXISTS "${_qubra_dll}")

@@ -185,8 +185,61 @@ wine_prefix() {
 # Windows path of a Linux one, for WINEPATH.
 winpath() { winepath -w "$1" 2>/dev/null; }
 
+# What a Windows binary lacks of its hardening, one line each: ASLR
+# (DYNAMIC_BASE) with 64-bit addresses (HIGH_ENTROPY_VA) and DEP (NX_COMPAT),
+# from its PE header; with "stack", also a stack protector, which a binary
+# has when it calls __stack_chk_fail (from libssp-0.dll, or linked in).
+pe_hardening_faults() {
+  local file=$1 header mark
+  header=$(x86_64-w64-mingw32-objdump -p "$file" 2>&1) || { echo "not a Windows binary: $header"; return; }
+  for mark in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+    # The characteristics are listed one a line under DllCharacteristics.
+    awk '/^DllCharacteristics/ { on = 1; next } on && /^[^ \t]/ { exit } on && $1 == m { found = 1 } END { exit !found }' \
+      m="$mark" <<< "$header" || echo "no $mark"
+  done
+  if [ "${2:-}" = stack ] && ! { grep -qw __stack_chk_fail <<< "$header" \
+       || x86_64-w64-mingw32-objdump -t "$file" 2>/dev/null | grep -qw __stack_chk_fail; }; then
+    echo "no stack protector (__stack_chk_fail)"
+  fi
+}
+
+# Every .exe and .dll that the installer and the archive ship (the install
+# rules both are made from, installed into a scratch folder) must carry ASLR
+# and DEP, and the program a stack protector, so that a change of toolchain,
+# of options or of Qt cannot drop them unseen. The check itself must find all
+# four missing in a program linked without them.
+check_hardening() {
+  local dir=$build/hardening
+  rm -rf "$dir"
+  cmake --install "$build" --prefix "$dir" >/dev/null
+  local bare=$dir.bare.exe
+  echo 'int main(void) { return 0; }' | x86_64-w64-mingw32-gcc-posix -x c - -o "$bare" \
+    -fno-stack-protector -Wl,--disable-dynamicbase,--disable-high-entropy-va,--disable-nxcompat
+  if [ "$(pe_hardening_faults "$bare" stack | wc -l)" -ne 4 ]; then
+    echo "the hardening check does not see what a bare program lacks:" >&2
+    pe_hardening_faults "$bare" stack >&2
+    exit 1
+  fi
+  rm -f "$bare"
+  local files f faults bad=0
+  mapfile -t files < <(cd "$dir" && find . -type f \( -iname '*.exe' -o -iname '*.dll' \) | sed 's|^\./||' | sort)
+  printf '%s\n' "${files[@]}" | grep -qx qubrasein.exe \
+    || { echo "the install rules ship no qubrasein.exe to check" >&2; exit 1; }
+  for f in "${files[@]}"; do
+    faults=$(pe_hardening_faults "$dir/$f" "$([ "$f" = qubrasein.exe ] && echo stack)")
+    if [ -n "$faults" ]; then
+      echo "$f is shipped without its hardening: $(paste -sd, <<< "$faults" | sed 's/,/, /g')" >&2
+      bad=1
+    fi
+  done
+  [ "$bad" -eq 0 ] || { echo "build the program with $toolchain, and Qt with the Qt step" >&2; exit 1; }
+  log "hardening: ASLR (64-bit) and DEP in all ${#files[@]} shipped binaries, a stack protector in qubrasein.exe"
+  rm -rf "$dir"
+}
+
 step_test() {
   local start; start=$(seconds)
+  check_hardening
   wine_prefix
   # The suites load Qt and the MinGW runtime from where they were built.
   local gcc_dir pthread_dir
@@ -308,7 +361,7 @@ smoke_installer() {
   local f
   for f in qubrasein.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
            platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-           libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
+           libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll Uninstall.exe; do
     [ -f "$dir/$f" ] || { echo "not installed: $f" >&2; exit 1; }
   done
   local menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/QUBRA стена"
