@@ -14,6 +14,7 @@
 #include "ui/Signs.h"
 #include "ui/TabCaptions.h"
 #include "ui/TextContrast.h"
+#include "ui/TypedTextFonts.h"
 #include "ui/WindowFit.h"
 
 #include <QAccessible>
@@ -52,6 +53,8 @@ TMainQUBRAseinForm::TMainQUBRAseinForm(QWidget *parent) : QMainWindow(parent), u
     new WindowFit(this, QSize(835, 651));
 #endif
 
+    // The report shows the project data as typed, in any script.
+    KeepFallbackFromFirstShow(ui->RichEdit);
     // The report tab exists from the start but is shown only with a report.
     ui->ArvutPageControl->setTabVisible(ui->ArvutPageControl->indexOf(ui->TulemusedNt), false);
     FitTabCaptions(ui->ArvutPageControl);

@@ -2,6 +2,7 @@
 #include "ui_Andmed.h"
 
 #include "access/InputReading.h"
+#include "ui/TypedTextFonts.h"
 
 #include <QKeyEvent>
 
@@ -26,6 +27,8 @@ TAndmedForm::TAndmedForm(QWidget *parent) : TPlainDialog(parent), ui(new Ui::And
     };
     for (const auto &step : enterNext_) {
         step.first->installEventFilter(this);
+        // Whatever a user types is drawn, in any script.
+        KeepFallbackFromFirstShow(step.first);
         // A changed project text makes a shown report stale.
         connect(qobject_cast<QLineEdit *>(step.first), &QLineEdit::textChanged, this, &TAndmedForm::ProjectChanged);
     }

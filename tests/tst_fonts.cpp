@@ -172,6 +172,8 @@ private:
 void TestFonts::initTestCase()
 {
     QVERIFY(dir_.isValid());
+    // The windows are shown by the cases themselves.
+    TMainQUBRAseinForm::AboutOnFirstShow = false;
     CreateForms();
     Warning::SetRecorder([this](const QString &text) { warnings_ << text; });
     // Every numeric field past its upper and its lower limit, keystroke by
@@ -291,10 +293,12 @@ void TestFonts::fallbackOnlyWhereUsersType_data()
 // What the program writes itself is drawn in fonts that look for no other
 // font (the test above proves they need none); the project data fields and
 // the report box, which show what a user typed, keep Qt's search for a font
-// that has a character their own lacks.
+// that has a character their own lacks, once they are on screen.
 void TestFonts::fallbackOnlyWhereUsersType()
 {
     QFETCH(QWidget *, window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QStringList typedInto{QStringLiteral("PealkiriEdit"), QStringLiteral("ObnimEdit"),
                                 QStringLiteral("PrnrEdit"),     QStringLiteral("TellijaEdit"),
                                 QStringLiteral("ProjektEdit"),  QStringLiteral("KuupaevEdit"),
@@ -336,7 +340,10 @@ void TestFonts::typedProjectTextStillDrawn()
     if (FamilyWith(foreign).isEmpty())
         QSKIP("no installed font has the character");
 
-    // Typed as an input method hands over what the user composed.
+    // Typed as an input method hands over what the user composed, into the
+    // dialog on screen.
+    AndmedForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AndmedForm));
     field->clear();
     field->setFocus();
     QInputMethodEvent composed;
@@ -346,8 +353,11 @@ void TestFonts::typedProjectTextStillDrawn()
     AndmedForm->SisestButtonClick();
     QVERIFY(QFontMetrics(field->font()).inFontUcs4(foreign));
 
+    MainQUBRAseinForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainQUBRAseinForm));
     TulemusedValikForm->KuvaButtonClick();
     auto *report = Find<QPlainTextEdit>("RichEdit");
+    QVERIFY(report->isVisible());
     const QStringList lines = report->toPlainText().split(QLatin1Char('\n'));
     QVERIFY(report->toPlainText().contains(typed));
     QVERIFY(QFontMetrics(report->font()).inFontUcs4(foreign));
