@@ -191,9 +191,6 @@ public:
 // list, as in Qt. Where Orca reads it (not on Windows), the item is its text
 // too: Qt on Linux would read the item as the name, and Orca reads a box's
 // value and its flat review from its text.
-// Set on a box whose item the program reads aloud (ReadChoicesAloud).
-constexpr char ReadsChoices[] = "qubraReadsChoices";
-
 class ChoiceAccessible : public QAccessibleWidget, public WholeText
 {
 public:
@@ -204,9 +201,7 @@ public:
     void *interface_cast(QAccessible::InterfaceType t) override
     {
 #if !defined(Q_OS_WIN)
-        // The program's own boxes; a box of Qt's dialogs (the printers, the
-        // paper sizes) stays a plain list, which Orca does not call editable.
-        if (t == QAccessible::TextInterface && box()->property(ReadsChoices).toBool())
+        if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
 #endif
         return QAccessibleWidget::interface_cast(t);
@@ -338,7 +333,6 @@ void ReadChoicesAloud(QComboBox *box)
 #if defined(Q_OS_WIN)
     Q_UNUSED(box);
 #else
-    box->setProperty(ReadsChoices, true);
     new ChoiceByKeys(box);
 #endif
 }

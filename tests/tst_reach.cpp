@@ -577,7 +577,7 @@ private slots:
         QFETCH(QString, key);
         QString caption, own;
         QStringList labelledBy;
-        bool found = false, reached = false, typedInto = false;
+        bool found = false, reached = false;
         const auto inspect = [&](QDialog *d) {
             auto *w = d->findChild<QWidget *>(field);
             if (!w)
@@ -592,9 +592,6 @@ private slots:
             // A box on Linux is named by its item, and labelled by its caption.
             if (iface->role() != QAccessible::ComboBox)
                 own = iface->text(QAccessible::Name);
-            // Qt's lists are lists, not fields to type into.
-            else
-                typedInto = iface->textInterface() != nullptr;
             if (!key.isEmpty()) {
                 for (QAbstractButton *button : d->findChildren<QAbstractButton *>())
                     if (button->isVisible() && button->isEnabled() && button != w) {
@@ -624,7 +621,6 @@ private slots:
             QVERIFY2(!label.contains(QLatin1Char('&')), qPrintable(label));
         if (!own.isNull())
             QCOMPARE(own, name);
-        QVERIFY(!typedInto);
         QCOMPARE(reached, !key.isEmpty());
 #else
         QSKIP("the system's own print dialog, or none");
