@@ -61,6 +61,15 @@ QRect FocusRect(const QWidget *widget)
     return widget->rect();
 }
 
+// The two smallest screens, as the rows of a table whose one column names
+// the screen.
+void SmallScreenRows(const char *column)
+{
+    QTest::addColumn<QString>(column);
+    QTest::newRow("1366x768 at 125%") << "laptop 1093x582 at 125%";
+    QTest::newRow("1600x1200 at 200%") << "least 800x552 at 200%";
+}
+
 QScrollArea *Scroll(const MainWindowFixture &f) { return qobject_cast<QScrollArea *>(f.w->centralWidget()); }
 
 QSize Design(const MainWindowFixture &f) { return QSize(835, 651 + f.w->menuBar()->height()); }
@@ -256,12 +265,7 @@ private slots:
 
     // Moved to a screen of another size or scaling, the window is fitted
     // anew, and keeps the control the user was in.
-    void screenChange_data()
-    {
-        QTest::addColumn<QString>("to");
-        QTest::newRow("1366x768 at 125%") << "laptop 1093x582 at 125%";
-        QTest::newRow("1600x1200 at 200%") << "least 800x552 at 200%";
-    }
+    void screenChange_data() { SmallScreenRows("to"); }
     void screenChange()
     {
         QFETCH(QString, to);
@@ -288,12 +292,7 @@ private slots:
     }
 
     // The other windows open inside the free area, over the main window.
-    void otherWindowsInside_data()
-    {
-        QTest::addColumn<QString>("screen");
-        QTest::newRow("1366x768 at 125%") << "laptop 1093x582 at 125%";
-        QTest::newRow("1600x1200 at 200%") << "least 800x552 at 200%";
-    }
+    void otherWindowsInside_data() { SmallScreenRows("screen"); }
     void otherWindowsInside()
     {
         QFETCH(QString, screen);
