@@ -14,6 +14,7 @@
 // installed font has it.
 #include "Controls.h"
 #include "TestApplication.h"
+#include "Poppler.h"
 
 #include "report/ReportPrint.h"
 
@@ -106,21 +107,6 @@ FontedTexts WindowTexts(QWidget *window, const QFont &statusFont)
             }
     }
     return shown;
-}
-
-bool HavePoppler()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
-}
-
-QString Run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // The fonts a PDF embeds, by name, as pdffonts lists them.

@@ -5,6 +5,7 @@
 // command through the print dialog and through the stand-in for it.
 #include "MainWindowFixture.h"
 #include "TestApplication.h"
+#include "Poppler.h"
 #include "report/ReportPrint.h"
 #include "ui/PrinterChoice.h"
 
@@ -61,23 +62,6 @@ struct PrintedPage
     QList<PrintedLine> lines; // top to bottom
     QList<Word> words;
 };
-
-bool HavePoppler()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
-}
-
-QString Run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), p.readAllStandardError().constData());
-        return QString();
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The pages of a PDF with their words, as pdftotext -bbox reads them.
 QList<PrintedPage> ReadPdf(const QString &file)
