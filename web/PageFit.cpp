@@ -50,19 +50,41 @@ public:
                     RepaintAll();
                 });
         }
-        // Where a dialog opens over the main window: Qt centres it on the
-        // window, on the screen as it then is.
+        // Where a dialog is placed: Qt centres it on the main window, on the
+        // screen as it then is, when it opens; a new fit of the page moves it,
+        // and the browser's platform may correct a place once the window's
+        // frame is known. A move with no press on the page since the dialog
+        // was placed is one of these, not a drag by the user.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show && widget && widget->isWindow() && !window)
-            widget->setProperty(PlacedAt, widget->pos());
+        if (widget && widget->isWindow() && !window && IsDialog(widget)) {
+            if (event->type() == QEvent::Show)
+                Placed(widget);
+            else if (event->type() == QEvent::Move && widget->property(PressesAt) == QVariant(Presses()))
+                widget->setProperty(PlacedAt, widget->pos());
+        }
         return false;
     }
 
 private:
     QMainWindow *shown_ = nullptr; // placed, until its first painting (for the benchmark)
-    // A dialog's place as it was opened or last followed the main window;
-    // one at another place the user has dragged.
+    // A dialog's place as the program last placed it; one at another place
+    // the user has dragged. With the count of presses on the page then.
     static constexpr char PlacedAt[] = "qubraPlacedAt";
+    static constexpr char PressesAt[] = "qubraPressesAt";
+
+    // The presses on the page so far (web/fit.js counts them).
+    static int Presses()
+    {
+        return EM_ASM_INT({
+            return typeof window !== 'undefined' && window.qubraFit ? window.qubraFit.presses : 0;
+        });
+    }
+
+    static void Placed(QWidget *dialog)
+    {
+        dialog->setProperty(PlacedAt, dialog->pos());
+        dialog->setProperty(PressesAt, Presses());
+    }
 
     static bool IsDialog(const QWidget *window)
     {
@@ -128,7 +150,7 @@ private:
             window->move(qMax(screen.left(), qMin(moved.x(), screen.right() + 1 - frame.width())),
                          qMax(screen.top(), qMin(moved.y(), screen.bottom() + 1 - frame.height())));
             if (!dragged)
-                window->setProperty(PlacedAt, window->pos());
+                Placed(window);
         }
     }
 };

@@ -222,6 +222,24 @@ async function dialogFollowsFit(page) {
   }
 }
 
+// Dragged by its title bar, the about box keeps its place beside the window
+// when a new fit of the page moves the window; dragged back for its OK.
+async function draggedDialogFollowsFit(page) {
+  const offset = [60, 40]; // the drag, in the program's pixels at 100 %
+  const original = [page.width, page.height];
+  const title = aboutBoxTitle(layout(...original));
+  const dragged = (at, [x, y]) => [Math.round(x + offset[0] * at.scale), Math.round(y + offset[1] * at.scale)];
+  await page.drag(title, dragged(layout(...original), title));
+  for (const [width, height] of [[1024, 600], original]) {
+    const at = await resizePage(page, width, height);
+    await until(`the dragged about box beside the window at ${width}x${height}`, 5000,
+                () => isTitleBar(page, dragged(at, aboutBoxTitle(at))));
+    check(true, `${width}x${height}: the about box dragged by the user keeps its place beside the window`);
+  }
+  await page.drag(dragged(layout(...original), title), title);
+  await until('the about box dragged back', 5000, () => isTitleBar(page, title));
+}
+
 // A height typed into the field is taken when the focus leaves it; then
 // "РАССЧИТАТЬ" turns the four signs of the first tab green. A double click
 // selects the number; typing over the selection never leaves the field empty.
@@ -279,6 +297,7 @@ async function wholePath(session, downloads) {
   check(await page.evaluate('window.qubraFit.scale') === 1, `a ${page.width}x${page.height} page shows the window at 100 %`);
   const closeIt = await closeAboutBox(page, at);
   await dialogFollowsFit(page);
+  await draggedDialogFollowsFit(page);
   await closeIt();
   check(true, 'the about box closes on its OK button');
 

@@ -157,6 +157,14 @@ class Page {
     await this.page.mouse.click(x, y, { count: clicks });
   }
 
+  // The left button pressed at one place, moved in steps and let go at another.
+  async drag([fromX, fromY], [toX, toY]) {
+    await this.page.mouse.move(fromX, fromY);
+    await this.page.mouse.down();
+    await this.page.mouse.move(toX, toY, { steps: 8 });
+    await this.page.mouse.up();
+  }
+
   // The right button, as for a context menu.
   async contextClick(x, y) {
     await this.page.mouse.move(x, y);

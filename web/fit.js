@@ -85,6 +85,12 @@
   window.addEventListener('wheel', event => event.target === canvas && unscale(event, [event]),
                           { capture: true, passive: true });
 
+  // Presses on the canvas, counted: only a press can start a drag of one of
+  // the program's windows by its title bar, which the program does not see
+  // as an event of its own (web/PageFit).
+  let presses = 0;
+  canvas.addEventListener('pointerdown', () => { presses++; }, true);
+
   // Registered before the program's own handlers.
   window.addEventListener('resize', refit);
   if (window.visualViewport)
@@ -98,5 +104,6 @@
     },
     get scale() { return scale; },
     get oversample() { return oversample; },
+    get presses() { return presses; },
   };
 })();
