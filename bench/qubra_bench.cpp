@@ -17,6 +17,7 @@
 // script bench/run.sh runs them repeatedly in fresh processes and takes medians.
 #include "app/QUBRAs.h"
 #include "app/Startup.h"
+#include "Floor.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
@@ -24,13 +25,9 @@
 #include "ui/Warning.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QTabWidget>
 #include <QTimer>
 #include <QCheckBox>
 #include <QDialog>
-#include <QPixmap>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -155,56 +152,16 @@ static void exitWhenExposed(QWidget *box)
     });
 }
 
-// The about box a plain program opens over its main window at start: a
-// picture and ten lines of text, modal.
-static QDialog *floorAboutBox(QWidget *parent)
-{
-    auto *box = new QDialog(parent);
-    box->setWindowTitle(QStringLiteral("О программе"));
-    box->setFixedSize(303, 254);
-    auto *picture = new QLabel(box);
-    picture->setPixmap(QPixmap(QStringLiteral(":/resources/logo.png")));
-    picture->setGeometry(32, 8, 116, 60);
-    for (int i = 0; i < 10; ++i)
-        (new QLabel(QStringLiteral("Строка %1 сведений о программе").arg(i + 1), box))->setGeometry(16, 72 + i * 17, 270, 16);
-    return box;
-}
-
-// A window that any program with a screen of this size and number of texts
-// pays for: plain controls with text on three tab pages, placed absolutely,
-// and the modal about box opened when it is first shown.
+// The floor, until its about box is on screen.
 static int runFloor(int labels, int edits, int groups)
 {
-    QMainWindow window;
-    window.setFixedSize(835, 672);
-    auto *tabs = new QTabWidget(&window);
-    window.setCentralWidget(tabs);
-    QWidget *pages[3];
-    for (int p = 0; p < 3; ++p) {
-        pages[p] = new QWidget;
-        tabs->addTab(pages[p], QStringLiteral("Страница %1").arg(p + 1));
-    }
-    const int total = labels + edits + groups;
-    for (int i = 0; i < total; ++i) {
-        QWidget *page = pages[i % 3];
-        const int slot = i / 3;
-        const QRect place(8 + (slot % 6) * 135, 8 + (slot / 6) * 22, 128, 20);
-        QWidget *w;
-        if (i < groups)
-            w = new QGroupBox(QStringLiteral("Группа %1").arg(i), page);
-        else if (i < groups + edits)
-            w = new QLineEdit(QStringLiteral("%1,00").arg(i), page);
-        else
-            w = new QLabel(QStringLiteral("Надпись %1 = 60 кН").arg(i), page);
-        w->setGeometry(place);
-    }
-    QDialog *about = floorAboutBox(&window);
-    exitWhenExposed(about);
+    const Floor floor = MakeFloor(labels, edits, groups);
+    exitWhenExposed(floor.about);
     shownAtMs = processClock.nsecsElapsed() / 1e6;
-    window.show();
+    floor.window->show();
     // Posted, so that the main window is on screen before the box, as the
     // program does.
-    QTimer::singleShot(0, about, &QDialog::exec);
+    QTimer::singleShot(0, floor.about, &QDialog::exec);
     return qApp->exec();
 }
 

@@ -92,3 +92,11 @@ configure_file(${CMAKE_SOURCE_DIR}/web/tests.html ${CMAKE_BINARY_DIR}/tests.html
 # Their names, one a line, for the browser test.
 list(JOIN QUBRA_WEB_TESTS "\n" web_test_names)
 file(WRITE ${CMAKE_BINARY_DIR}/tests.txt "${web_test_names}\ntst_fontcover\n")
+
+# The start-up benchmark's floor in the browser (bench/web.sh), built on
+# demand only: the desktop floor's window and about box, started and linked as
+# the program is, with its fonts, pictures, page fit and size pass.
+qt_add_executable(qubra_floor ${CMAKE_SOURCE_DIR}/bench/floor_web.cpp ${CMAKE_SOURCE_DIR}/bench/Floor.cpp)
+set_target_properties(qubra_floor PROPERTIES EXCLUDE_FROM_ALL ON)
+target_link_libraries(qubra_floor PRIVATE qubra_web qubra_resources Qt6::Widgets)
+target_link_options(qubra_floor PRIVATE -Oz)

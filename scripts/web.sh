@@ -10,6 +10,8 @@
 #                                     shots    screenshots of the page into
 #                                              build-web/shots (or QUBRA_WEB_SHOTS)
 #                                     serve    build-web/dist on http://127.0.0.1:PORT/
+#                                     floor    the start-up benchmark's floor for
+#                                              wasm and its page (bench/web.sh)
 #                                     ci       setup build dist test where a Qt
 #                                              for wasm is built, else nothing
 #                                              (scripts/test.sh runs it)
@@ -241,6 +243,30 @@ step_dist() {
   done)
 }
 
+# The start-up benchmark's floor (bench/web.sh), built on demand beside the
+# program, and its page in build-web/floor: the program's page and loader
+# with the floor in the program's place, served as /floor/ beside it.
+step_floor() {
+  [ -f "$build/build.ninja" ] || { echo "no $build: run the build step first" >&2; exit 1; }
+  dist_current
+  emscripten_env
+  log "building the benchmark's floor for wasm"
+  nice -n 10 cmake --build "$build" -j"$jobs" --target qubra_floor
+  local floor=$build/floor f
+  rm -rf "$floor"
+  mkdir -p "$floor"
+  cp "$build/dist/fit.js" "$build/dist/qtloader.js" "$build/dist/manifest.webmanifest" "$build/dist/icon.svg" \
+    "$build/dist/icon128.png" "$build/qubra_floor.js" "$build/qubra_floor.wasm" "$floor/"
+  sed "s|loadEmscriptenModule('qubrasein')|loadEmscriptenModule('qubra_floor')|" web/index.html > "$floor/index.html"
+  grep -q "loadEmscriptenModule('qubra_floor')" "$floor/index.html" || { echo "web/index.html loads no qubrasein" >&2; exit 1; }
+  for f in "$floor"/*.js "$floor"/*.wasm "$floor"/index.html; do
+    gzip -9 -n -c "$f" > "$f.gz"
+    brotli -q 11 -f -o "$f.br" "$f"
+  done
+  log "the floor's page in $floor; qubra_floor.wasm $(stat -c %s "$floor/qubra_floor.wasm") bytes," \
+    "$(stat -c %s "$floor/qubra_floor.wasm.br") brotli"
+}
+
 # The browser test wants the folder a host gets, and a current one.
 dist_current() {
   [ -f "$build/dist/qubrasein.wasm" ] && cmp -s "$build/qubrasein.wasm" "$build/dist/qubrasein.wasm" || step_dist
@@ -296,7 +322,7 @@ main() {
   local s
   for s in "${steps[@]}"; do
     case $s in
-      setup|qt|build|dist|test|tables|shots|serve|ci) "step_$s" ;;
+      setup|qt|build|dist|test|tables|shots|serve|floor|ci) "step_$s" ;;
       *) echo "unknown step: $s" >&2; exit 2 ;;
     esac
   done

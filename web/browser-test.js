@@ -2,7 +2,8 @@
 // and Firefox ESR, each driven through puppeteer-core.
 //   node web/browser-test.js BUILD-DIR OUT-DIR PORT MODE [BROWSER...]
 // The page is served from BUILD-DIR/dist (what a web host gets), the test
-// programs from BUILD-DIR under /tests/. MODE is one of:
+// programs from BUILD-DIR under /tests/, the benchmark's floor from
+// BUILD-DIR/floor under /floor/. MODE is one of:
 // tables  the QtTest programs built for wasm (web/tests.html)
 // page    the program's page: start, about box, a typed height, a calculation,
 //         a refused entry, printing to a PDF; the page's fit at smaller sizes;
@@ -10,7 +11,9 @@
 //         Chromium its installability, in Firefox the page without WebGL
 // shots   screenshots of the page at 1366x657 and 1024x600 into OUT-DIR, with a
 //         field's context menu
-// bench   the time from navigation until the main window is on the page
+// bench   the time from navigation until the main window is on the page, and
+//         the floor's beside it where it is built (QUBRA_WEB_FLOOR_CONTROLS
+//         gives its control count)
 // BROWSER is chromium or firefox (default: both).
 const fs = require('fs');
 const os = require('os');
@@ -550,11 +553,12 @@ async function shots(kind, serveFolder) {
 // page; the main window's face is then checked on a screenshot. (Screenshots
 // taken while the program starts each cost the browser a frame of the busy
 // page, and a first one waits for the page's current work.)
-async function benchVisit(page) {
-  await page.goto(base);
+async function benchVisit(page, url = base) {
+  await page.goto(url);
   await page.until(`performance.getEntriesByName('qubra-main-window-painted').length > 0`, 90000,
                    'the main window painted');
-  await mainWindowShown(page, layout(page.width, page.height));
+  if (url === base)
+    await mainWindowShown(page, layout(page.width, page.height));
   return phases(page, await page.evaluate(`performance.getEntriesByName('qubra-main-window-painted')[0].startTime`));
 }
 
@@ -565,8 +569,8 @@ async function benchVisit(page) {
 async function phases(page, shown) {
   const marks = await page.evaluate(() => {
     const at = name => (performance.getEntriesByName(name)[0] || {});
-    const wasm = performance.getEntriesByType('resource').find(e => e.name.endsWith('/qubrasein.wasm')) || {};
-    const js = performance.getEntriesByType('resource').find(e => e.name.endsWith('/qubrasein.js')) || {};
+    const wasm = performance.getEntriesByType('resource').find(e => e.name.endsWith('.wasm')) || {};
+    const js = performance.getEntriesByType('resource').find(e => /\/(qubrasein|qubra_floor)\.js$/.test(e.name)) || {};
     const loader = performance.getEntriesByType('resource').find(e => e.name.endsWith('/qtloader.js')) || {};
     return { loader: loader.responseEnd, files: Math.max(wasm.responseEnd || 0, js.responseEnd || 0),
              start: at('qubra-start').startTime, window: at('qubra-main-window-shown').startTime,
@@ -577,29 +581,43 @@ async function phases(page, shown) {
 }
 
 // Fresh browsers: the median time to the main window on a first visit, and on
-// a repeat visit of the same browser (its caches warm), with the phases.
+// a repeat visit of the same browser (its caches warm), with the phases; where
+// the floor is built (scripts/web.sh floor), its first visit in a fresh
+// browser of its own after each of the program's, so that both see the same
+// machine.
 async function bench(kind, serveFolder, runs) {
   const server = await serveFolder(dist);
-  const first = [], repeat = [];
+  const controls = process.env.QUBRA_WEB_FLOOR_CONTROLS;
+  const floorPage = fs.existsSync(path.join(buildDir, 'floor', 'qubra_floor.wasm'))
+    ? `${base}floor/?controls=${controls || ''}` : null;
+  const first = [], repeat = [], floor = [];
+  // A tab comes to the program from another site, as a user's does:
+  // Chromium takes down the document a tab started with in the process the
+  // program then gets, a second later, in the middle of its start.
+  const visitFresh = async (url, then) => {
+    const session = await launch(kind, large.width, large.height);
+    try {
+      await session.page.goto(elsewhere);
+      const visit = await benchVisit(session.page, url);
+      if (then)
+        await then(session.page);
+      return visit;
+    } finally {
+      await session.close();
+    }
+  };
   try {
     for (let i = 0; i < runs; i++) {
-      const session = await launch(kind, large.width, large.height);
-      try {
-        const { page } = session;
-        // A tab comes to the program from another site, as a user's does:
-        // Chromium takes down the document a tab started with in the process
-        // the program then gets, a second later, in the middle of its start.
-        await page.goto(elsewhere);
-        first.push(await benchVisit(page));
+      first.push(await visitFresh(base, async page => {
         // The service worker takes the files and the browser keeps the
         // compiled program; then the page is visited again.
         await page.until(`navigator.serviceWorker.controller !== null`, 60000, 'the service worker');
         await sleep(5000);
         await page.goto(elsewhere);
         repeat.push(await benchVisit(page));
-      } finally {
-        await session.close();
-      }
+      }));
+      if (floorPage)
+        floor.push(await visitFresh(floorPage, i === 0 && (page => save(page, path.join(outDir, `${kind}-floor.png`)))));
     }
   } finally {
     await server.stop();
@@ -615,11 +633,17 @@ async function bench(kind, serveFolder, runs) {
   };
   show('first visit', first);
   show('repeat visit', repeat);
+  if (floor.length) {
+    show(`floor (controls ${controls || 'built in'}) first visit`, floor);
+    const ratios = first.map((p, i) => p.painted / floor[i].painted);
+    console.log(`${kind} first visit against the floor: ${(median(first.map(p => p.painted)) / median(floor.map(p => p.painted))).toFixed(2)}x `
+                + `(ratio of medians; run by run ${ratios.map(r => r.toFixed(2)).join(' ')})`);
+  }
 }
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  const serveFolder = folder => serve(folder, Number(port), { tests: buildDir });
+  const serveFolder = folder => serve(folder, Number(port), { tests: buildDir, floor: path.join(buildDir, 'floor') });
   for (const kind of browsers) {
     if (mode === 'tables') {
       const server = await serveFolder(dist);
