@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, run and test the program,
+# Installs what a fresh Debian 12 machine lacks to build, run and test the program
+# (devscripts for hardening-check, which the package test runs),
 # and the further packages named as arguments (the cross builds' needs).
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation2
           xvfb xauth imagemagick poppler-utils desktop-file-utils dpkg-dev
-          lintian appstream "$@")
+          lintian appstream devscripts "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
