@@ -142,6 +142,7 @@ private slots:
     void initTestCase();
     void designFontsStandIn_data();
     void designFontsStandIn();
+    void oneFaceOneName();
     void ownTextsInTheirOwnFonts_data();
     void ownTextsInTheirOwnFonts();
     void fallbackOnlyWhereUsersType_data();
@@ -216,6 +217,37 @@ void TestFonts::designFontsStandIn()
         // The very face: its header names the file's version and dates.
         QCOMPARE(QRawFont::fromFont(font).fontTable("head"), QRawFont::fromFont(expected).fontTable("head"));
     }
+}
+
+// Where the design fonts are stood in for, Arial and MS Sans Serif of one
+// size and style are one face, and the windows ask for it under one name: Qt
+// keeps a font engine with its glyph cache per name asked for, and would
+// otherwise load the same glyphs of the same face twice at start.
+void TestFonts::oneFaceOneName()
+{
+    for (const QString design : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")}) {
+        if (QFontDatabase::families().contains(design, Qt::CaseInsensitive))
+            QSKIP("the design fonts are installed: two faces");
+    }
+    QSet<QString> asked, faces;
+    for (QWidget *window : {static_cast<QWidget *>(MainQUBRAseinForm), static_cast<QWidget *>(AboutBox),
+                            static_cast<QWidget *>(KoondjLisaForm), static_cast<QWidget *>(AndmedForm),
+                            static_cast<QWidget *>(TulemusedValikForm)}) {
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets << window;
+        for (QWidget *widget : widgets) {
+            QFont font = widget->font();
+            if (QFontInfo(font).family() != QStringLiteral("Liberation Sans"))
+                continue;
+            asked.insert(font.key());
+            font.setFamily(QStringLiteral("Liberation Sans"));
+            faces.insert(font.key());
+        }
+    }
+    QVERIFY2(faces.size() > 3, "the design's sizes and styles were gathered");
+    QStringList names(asked.cbegin(), asked.cend());
+    names.sort();
+    QVERIFY2(asked.size() == faces.size(), qPrintable(names.join(QStringLiteral("; "))));
 }
 
 void TestFonts::ownTextsInTheirOwnFonts_data()
