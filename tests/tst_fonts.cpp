@@ -229,6 +229,8 @@ void TestFonts::oneFaceOneName()
         if (QFontDatabase::families().contains(design, Qt::CaseInsensitive))
             QSKIP("the design fonts are installed: two faces");
     }
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive))
+        QSKIP("no stand-in installed");
     QSet<QString> asked, faces;
     for (QWidget *window : {static_cast<QWidget *>(MainQUBRAseinForm), static_cast<QWidget *>(AboutBox),
                             static_cast<QWidget *>(KoondjLisaForm), static_cast<QWidget *>(AndmedForm),
