@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <qpa/qplatformfontdatabase.h>
 
+#include <utility>
+
 namespace {
 
 // A widget given a font that names a stood-in design font asks for the

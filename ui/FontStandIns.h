@@ -12,5 +12,8 @@
 // Installs the stand-in for each design font that is missing: as a name of
 // Liberation Sans where Liberation Sans is installed, and in Qt's
 // substitution table, which still serves where the database is built anew.
+// Where the stand-in is installed, a widget given a missing design font from
+// then on asks for Liberation Sans by its own name, so that the two design
+// fonts of one size share one font engine and its glyphs.
 // Call once the font database is up, before any window is made.
 void UseFontStandIns();
