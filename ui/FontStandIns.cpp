@@ -39,7 +39,7 @@ public:
         QFont font = widget->font();
         font.setFamilies({standIn_});
         widget->setFont(font);
-        return false;
+        return true; // the widget has seen the change to the stand-in
     }
 
 private:
