@@ -198,6 +198,12 @@ step_build() {
     "$(gzip -9 -c "$build/qubrasein.wasm" | wc -c) gzipped"
 }
 
+# A file's .gz and .br beside it, as a web server sends them in its place.
+precompress() {
+  gzip -9 -n -c "$1" > "$1.gz"
+  brotli -q 11 -f -o "$1.br" "$1"
+}
+
 version() { sed -n 's/^project(QUBRAsein VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt; }
 
 # What a web server must serve, in build-web/dist and, zipped, in
@@ -224,8 +230,7 @@ step_dist() {
   for f in "$dist.tmp"/*; do
     case $f in *.png) continue ;; esac # compressed already
     [ "$(stat -c %s "$f")" -ge 1024 ] || continue
-    gzip -9 -n -c "$f" > "$f.gz"
-    brotli -q 11 -f -o "$f.br" "$f"
+    precompress "$f"
   done
   rm -rf "$dist"
   mv "$dist.tmp" "$dist"
@@ -259,10 +264,7 @@ step_floor() {
     "$build/dist/icon128.png" "$build/qubra_floor.js" "$build/qubra_floor.wasm" "$floor/"
   sed "s|loadEmscriptenModule('qubrasein')|loadEmscriptenModule('qubra_floor')|" web/index.html > "$floor/index.html"
   grep -q "loadEmscriptenModule('qubra_floor')" "$floor/index.html" || { echo "web/index.html loads no qubrasein" >&2; exit 1; }
-  for f in "$floor"/*.js "$floor"/*.wasm "$floor"/index.html; do
-    gzip -9 -n -c "$f" > "$f.gz"
-    brotli -q 11 -f -o "$f.br" "$f"
-  done
+  for f in "$floor"/*.js "$floor"/*.wasm "$floor"/index.html; do precompress "$f"; done
   log "the floor's page in $floor; qubra_floor.wasm $(stat -c %s "$floor/qubra_floor.wasm") bytes," \
     "$(stat -c %s "$floor/qubra_floor.wasm.br") brotli"
 }

@@ -13,6 +13,7 @@
 // drawn, in the project data dialog, in the report and on paper, by whichever
 // installed font has it.
 #include "Controls.h"
+#include "EveryText.h"
 #include "TestApplication.h"
 #include "Poppler.h"
 
@@ -56,20 +57,6 @@ struct FontedTexts
         texts << text;
     }
 };
-
-// Characters of `text` that the font's own face lacks, each once, with its code.
-QString Missing(const QRawFont &face, const QString &text)
-{
-    QString missing;
-    for (const uint c : text.toUcs4()) {
-        if (c < 0x20 || c == 0x7f || face.supportsCharacter(c))
-            continue;
-        const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
-        if (!missing.contains(shown))
-            missing += QStringLiteral("%1 (U+%2) ").arg(shown).arg(c, 4, 16, QLatin1Char('0'));
-    }
-    return missing;
-}
 
 // What a window and its controls show, in the fonts they show it in. Hints
 // show in the main window's status bar and in tooltips.
@@ -162,30 +149,7 @@ void TestFonts::initTestCase()
     // The windows are shown by the cases themselves.
     TMainQUBRAseinForm::AboutOnFirstShow = false;
     CreateForms();
-    Warning::SetRecorder([this](const QString &text) { warnings_ << text; });
-    // Every numeric field past its upper and its lower limit, keystroke by
-    // keystroke, as a user types.
-    for (QLineEdit *edit : MainQUBRAseinForm->findChildren<QLineEdit *>()) {
-        for (const QString &typed : {QStringLiteral("99999999"), QStringLiteral("-99999999")}) {
-            edit->selectAll();
-            for (const QChar ch : typed)
-                QTest::keyClick(edit, ch.toLatin1());
-        }
-    }
-    // Each tab calculated, with the corner and free-space options, the review
-    // of inconsistent geometry included, and a report with all three sections.
-    for (const char *button : {"Button1", "Button2", "Button3"})
-        Find<QPushButton>(button)->click();
-    Find<QCheckBox>("CheckBox1")->click();
-    Find<QCheckBox>("CheckBox2")->click();
-    Edit(QStringLiteral("LEdit"))->setText(QStringLiteral("1"));
-    for (const char *button : {"Button2", "Button3", "Button1", "Button2", "Button3"})
-        Find<QPushButton>(button)->click();
-    for (const char *box : {"AVKYSKCheckBox", "KKJCheckBox", "ToesCheckBox"})
-        if (Find<QCheckBox>(box)->isEnabled())
-            Find<QCheckBox>(box)->setChecked(true);
-    TulemusedValikForm->KuvaButtonClick();
-    report_ = Find<QPlainTextEdit>("RichEdit")->toPlainText().split(QLatin1Char('\n'));
+    ShowEveryText(warnings_, report_);
     QVERIFY2(warnings_.size() >= 20, "the fields and the review gave their warnings");
     QVERIFY2(report_.size() > 60, "a report with all three sections");
 }

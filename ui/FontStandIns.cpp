@@ -33,10 +33,10 @@ public:
         auto *widget = static_cast<QWidget *>(watched);
         if (!widget->testAttribute(Qt::WA_SetFont))
             return false;
-        const QStringList families = widget->font().families();
+        QFont font = widget->font();
+        const QStringList families = font.families();
         if (families.size() != 1 || !stoodIn_.contains(families.first(), Qt::CaseInsensitive))
             return false;
-        QFont font = widget->font();
         font.setFamilies({standIn_});
         widget->setFont(font);
         return true; // the widget has seen the change to the stand-in

@@ -6,6 +6,7 @@
 // printed sheet's footer, and what a user types: Russian and Latin letters,
 // digits and the signs of numbers, and the common marks of free text.
 #include "Controls.h"
+#include "EveryText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,20 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-// Characters of `text` missing from the font, each once, with their code.
-QString Missing(const QRawFont &font, const QString &text)
-{
-    QString missing;
-    for (const uint c : text.toUcs4()) {
-        if (c < 0x20 || c == 0x7f || font.supportsCharacter(c))
-            continue;
-        const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
-        if (!missing.contains(shown))
-            missing += QStringLiteral("%1 (U+%2) ").arg(shown).arg(c, 4, 16, QLatin1Char('0'));
-    }
-    return missing;
-}
 
 QStringList WindowTexts(QWidget *window)
 {
@@ -83,28 +70,7 @@ private:
 void TestFontCover::initTestCase()
 {
     CreateForms();
-    Warning::SetRecorder([this](const QString &text) { warnings << text; });
-    // Every numeric field past its upper and its lower limit, keystroke by
-    // keystroke, as a user types.
-    for (QLineEdit *edit : MainQUBRAseinForm->findChildren<QLineEdit *>()) {
-        for (const QString &typed : {QStringLiteral("99999999"), QStringLiteral("-99999999")}) {
-            edit->selectAll();
-            for (const QChar ch : typed)
-                QTest::keyClick(edit, ch.toLatin1());
-        }
-    }
-    // Each tab calculated, the review of inconsistent geometry included, and
-    // a report with all three sections.
-    for (const char *button : {"Button1", "Button2", "Button3"})
-        Find<QPushButton>(button)->click();
-    Edit(QStringLiteral("LEdit"))->setText(QStringLiteral("1"));
-    for (const char *button : {"Button2", "Button3", "Button1", "Button2", "Button3"})
-        Find<QPushButton>(button)->click();
-    for (const char *box : {"AVKYSKCheckBox", "KKJCheckBox", "ToesCheckBox"})
-        if (Find<QCheckBox>(box)->isEnabled())
-            Find<QCheckBox>(box)->setChecked(true);
-    TulemusedValikForm->KuvaButtonClick();
-    report = Find<QPlainTextEdit>("RichEdit")->toPlainText().split(QLatin1Char('\n'));
+    ShowEveryText(warnings, report);
     QVERIFY2(warnings.size() >= 20, "the fields and the review gave their warnings");
     QVERIFY2(report.size() > 60, "a report with all three sections");
 }
