@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
 
@@ -159,24 +160,36 @@ private slots:
         }
     }
 
-    // Group box frames look exactly as the application's base style draws
-    // them, titled or not, small or as large as a page, on either screen.
-    void groupFramesAsTheStyleDrawsThem_data()
+    // Group box frames, the tab page frame and a label's picture look exactly
+    // as the application's base style draws them, small or as large as a
+    // page, on either screen (the large ones are painted in bands).
+    void framesAsTheStyleDrawsThem_data()
     {
         QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("size");
         for (int screen : {0, 1}) {
             const char *ratio = screen ? "ratio 2" : "ratio 1";
-            QTest::addRow("%s page", ratio) << screen << QString() << QSize(818, 444);
-            QTest::addRow("%s small", ratio) << screen << QString() << QSize(20, 37);
-            QTest::addRow("%s titled", ratio) << screen << QStringLiteral("Нагрузка") << QSize(421, 44);
-            QTest::addRow("%s tiny", ratio) << screen << QString() << QSize(9, 9);
+            const QString group = QStringLiteral("group box");
+            QTest::addRow("%s page", ratio) << screen << group << QString() << QSize(818, 444);
+            QTest::addRow("%s small", ratio) << screen << group << QString() << QSize(20, 37);
+            QTest::addRow("%s titled", ratio) << screen << group << QStringLiteral("Нагрузка") << QSize(421, 44);
+            QTest::addRow("%s titled tall", ratio) << screen << group << QStringLiteral("Нагрузка") << QSize(282, 130);
+            QTest::addRow("%s tiny", ratio) << screen << group << QString() << QSize(9, 9);
+            QTest::addRow("%s band and a row", ratio) << screen << group << QString() << QSize(40, 97);
+            const QString tabs = QStringLiteral("tab pages");
+            QTest::addRow("%s tab pages", ratio) << screen << tabs << QStringLiteral("Расчёт") << QSize(822, 473);
+            QTest::addRow("%s low tab pages", ratio) << screen << tabs << QStringLiteral("Расчёт") << QSize(200, 60);
+            const QString picture = QStringLiteral("picture");
+            QTest::addRow("%s drawing", ratio) << screen << picture << QStringLiteral("kj.bmp") << QSize(380, 400);
+            QTest::addRow("%s centred drawing", ratio) << screen << picture << QStringLiteral("kv.bmp") << QSize(301, 433);
         }
     }
-    void groupFramesAsTheStyleDrawsThem()
+    void framesAsTheStyleDrawsThem()
     {
         QFETCH(int, screen);
+        QFETCH(QString, kind);
         QFETCH(QString, title);
         QFETCH(QSize, size);
         auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
@@ -189,10 +202,26 @@ private slots:
             window.setScreen(Screen(screen));
             window.move(Screen(screen)->geometry().topLeft() + QPoint(40, 40));
             window.resize(size + QSize(20, 20));
-            auto *box = new QGroupBox(title, &window);
-            box->setGeometry(QRect(QPoint(10, 10), size));
-            if (i == 1)
-                box->setStyle(base.get());
+            QWidget *control = nullptr;
+            if (kind == QLatin1String("group box")) {
+                control = new QGroupBox(title, &window);
+            } else if (kind == QLatin1String("tab pages")) {
+                auto *tabs = new QTabWidget(&window);
+                tabs->addTab(new QWidget, title);
+                tabs->addTab(new QWidget, title);
+                control = tabs;
+            } else {
+                auto *label = new QLabel(&window);
+                label->setAlignment(Qt::AlignCenter);
+                label->setPixmap(Artwork::Picture(title, Screen(screen)->devicePixelRatio()));
+                control = label;
+            }
+            control->setGeometry(QRect(QPoint(10, 10), size));
+            if (i == 1) {
+                control->setStyle(base.get());
+                for (QWidget *inner : control->findChildren<QWidget *>())
+                    inner->setStyle(base.get());
+            }
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             drawn[i] = window.grab().toImage();

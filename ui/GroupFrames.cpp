@@ -1,5 +1,7 @@
 #include "ui/GroupFrames.h"
 
+#include "ui/PaintBands.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -36,7 +38,8 @@ class GroupFrameStyle : public QProxyStyle
 public:
     GroupFrameStyle() : QProxyStyle(QApplication::style()->name())
     {
-        if (baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        fusion_ = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+        if (!fusion_)
             return;
         picture_ = QPixmap(FramePicture);
         quick_ = !picture_.isNull() && UniformMiddle(picture_, &middle_);
@@ -46,10 +49,26 @@ public:
                        const QWidget *widget) const override
     {
         if (element == PE_FrameGroupBox && quick_) {
-            DrawFrame(option, painter, widget);
+            PaintInBands(painter, option->rect, [&] { DrawFrame(option, painter, widget); });
+            return;
+        }
+        // Fusion draws the tab page frame inside the frame's rectangle.
+        if (element == PE_FrameTabWidget && fusion_) {
+            PaintInBands(painter, option->rect,
+                         [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // A label's picture, which lies inside the label's rectangle.
+    void drawItemPixmap(QPainter *painter, const QRect &rect, int alignment, const QPixmap &pixmap) const override
+    {
+        if (!fusion_) {
+            QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
+            return;
+        }
+        PaintInBands(painter, rect, [&] { QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap); });
     }
 
 private:
@@ -89,6 +108,7 @@ private:
 
     QPixmap picture_;
     QColor middle_;
+    bool fusion_ = false;
     bool quick_ = false;
 };
 
