@@ -22,6 +22,7 @@
 #include "dialogs/KoondjLisa.h"
 #include "report/Andmed.h"
 #include "report/TulemusedValik.h"
+#include "ui/FontConfigAhead.h"
 #include "ui/Warning.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -173,7 +175,7 @@ static int runPhases(QApplication &app)
     const double atApp = processClock.nsecsElapsed() / 1e6;
     QElapsedTimer clock;
     std::vector<std::pair<const char *, double>> phases;
-    phases.emplace_back("until the application object exists", atApp);
+    phases.emplace_back("application object (font configuration alongside)", atApp);
     clock.start();
     auto lap = [&](const char *name) {
         phases.emplace_back(name, clock.nsecsElapsed() / 1e6);
@@ -222,7 +224,15 @@ int main(int argc, char **argv)
 {
     processClock.start();
     const char *mode = argc > 1 ? argv[1] : "work";
+    // The program's modes start as the program does (app/QUBRAsein.cpp); the
+    // floor and the bare window as a plain Qt program.
+    const bool asProgram = std::strcmp(mode, "floor") != 0 && std::strcmp(mode, "bare") != 0;
+    std::optional<FontConfigAhead> fonts;
+    if (asProgram)
+        fonts.emplace();
     QApplication app(argc, argv);
+    if (fonts)
+        fonts->Wait();
 
     if (std::strcmp(mode, "bare") == 0) {
         QMainWindow bare;
