@@ -53,7 +53,18 @@ QImage Bitmap24(const QString &path)
     for (int y = 0; y < height; ++y) {
         const uchar *from = data + offset + stride * (height - 1 - y);
         auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3)
+        int x = 0;
+        // Four pixels from three little-endian words: b0 g0 r0 b1 | g1 r1 b2 g2 | r2 b3 g3 r3.
+        for (; x + 4 <= width; x += 4, from += 12) {
+            const quint32 a = qFromLittleEndian<quint32>(from);
+            const quint32 b = qFromLittleEndian<quint32>(from + 4);
+            const quint32 c = qFromLittleEndian<quint32>(from + 8);
+            to[x] = 0xff000000u | (a & 0xffffffu);
+            to[x + 1] = 0xff000000u | (a >> 24) | ((b & 0xffffu) << 8);
+            to[x + 2] = 0xff000000u | (b >> 16) | ((c & 0xffu) << 16);
+            to[x + 3] = 0xff000000u | (c >> 8);
+        }
+        for (; x < width; ++x, from += 3)
             to[x] = 0xff000000u | (QRgb(from[2]) << 16) | (QRgb(from[1]) << 8) | from[0];
     }
     return image;
