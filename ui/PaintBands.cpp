@@ -18,6 +18,9 @@ constexpr int Far = 1 << 16;
 
 bool Whole(qreal v) { return v == std::floor(v); }
 
+// A Qt without threads (the browser's) paints every slice itself.
+constexpr bool Sliced = QT_CONFIG(thread);
+
 } // namespace
 
 void PaintInBands(QPainter *painter, const QRect &area, const std::function<void()> &paint)
@@ -26,7 +29,7 @@ void PaintInBands(QPainter *painter, const QRect &area, const std::function<void
     const qreal scale = device.m22();
     const bool wholePixels = device.type() <= QTransform::TxScale && device.m11() == scale && scale >= 1
                              && Whole(scale) && Whole(device.dx()) && Whole(device.dy());
-    if (!wholePixels || area.height() * scale < SlicedFrom) {
+    if (!Sliced || !wholePixels || area.height() * scale < SlicedFrom) {
         paint();
         return;
     }

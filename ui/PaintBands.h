@@ -17,7 +17,7 @@ class QRect;
 // coordinates), with the painter clipped to the band. The bands reach sideways
 // without bound, the first one up and the last one down, so that whatever
 // `paint` draws is painted once, also a stroke that reaches past the area's
-// edge. Where the area is low enough already, or the painter does not map it
-// to whole device pixels (a fractional scale, where band edges would fall
-// inside pixels), calls `paint` once, unclipped.
+// edge. Where the area is low enough already, the painter does not map it to
+// whole device pixels (a fractional scale, where band edges would fall inside
+// pixels), or Qt has no threads (the browser), calls `paint` once, unclipped.
 void PaintInBands(QPainter *painter, const QRect &area, const std::function<void()> &paint);
