@@ -288,10 +288,10 @@ private slots:
         QTest::addColumn<QString>("design");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<double>("source"); // the ratio of the bitmap it comes from; 1 = design
-        for (const char *design : {"kv.bmp", "kj.bmp", "ts.bmp", "qubra.png", "logo.png"}) {
-            const QString d = QString::fromLatin1(design);
+        for (const PictureControl &p : Pictures) {
+            const QString d = QString::fromLatin1(p.design);
             const auto row = [&](double ratio, double source) {
-                QTest::addRow("%s %g", design, ratio) << d << ratio << source;
+                QTest::addRow("%s %g", p.design, ratio) << d << ratio << source;
             };
             row(0.5, 1);
             row(1, 1);
@@ -331,9 +331,9 @@ private slots:
     {
         QTest::addColumn<QString>("design");
         QTest::addColumn<double>("ratio");
-        for (const char *design : {"kv.bmp", "kj.bmp", "ts.bmp", "qubra.png", "logo.png"})
+        for (const PictureControl &p : Pictures)
             for (const qreal ratio : Artwork::Ratios)
-                QTest::addRow("%s %g", design, ratio) << QString::fromLatin1(design) << double(ratio);
+                QTest::addRow("%s %g", p.design, ratio) << QString::fromLatin1(p.design) << double(ratio);
     }
     void shippedBitmapsHaveTheirSize()
     {
