@@ -15,16 +15,25 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <initializer_list>
+
+// The five windows CreateForms made, those that exist.
+inline QList<QWidget *> Windows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : std::initializer_list<QWidget *>{MainQUBRAseinForm, KoondjLisaForm, TulemusedValikForm,
+                                                           AndmedForm, AboutBox})
+        if (window)
+            windows << window;
+    return windows;
+}
 
 template <typename T = QWidget>
 T *Find(const QString &name)
 {
-    const QObject *roots[] = {MainQUBRAseinForm, KoondjLisaForm, TulemusedValikForm, AndmedForm, AboutBox};
-    for (const QObject *root : roots) {
-        if (!root)
-            continue;
+    for (QWidget *root : Windows()) {
         if (root->objectName() == name)
-            if (auto *self = qobject_cast<T *>(const_cast<QObject *>(root)))
+            if (auto *self = qobject_cast<T *>(root))
                 return self;
         if (auto *found = root->findChild<T *>(name))
             return found;

@@ -196,9 +196,7 @@ void TestFonts::oneFaceOneName()
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive))
         QSKIP("no stand-in installed");
     QSet<QString> asked, faces;
-    for (QWidget *window : {static_cast<QWidget *>(MainQUBRAseinForm), static_cast<QWidget *>(AboutBox),
-                            static_cast<QWidget *>(KoondjLisaForm), static_cast<QWidget *>(AndmedForm),
-                            static_cast<QWidget *>(TulemusedValikForm)}) {
+    for (QWidget *window : Windows()) {
         QList<QWidget *> widgets = window->findChildren<QWidget *>();
         widgets << window;
         for (QWidget *widget : widgets) {

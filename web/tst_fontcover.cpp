@@ -81,8 +81,7 @@ void TestFontCover::texts_data()
     QTest::addColumn<QStringList>("texts");
 
     QStringList windows;
-    for (QWidget *window : std::initializer_list<QWidget *>{MainQUBRAseinForm, AboutBox, KoondjLisaForm,
-                                                           AndmedForm, TulemusedValikForm})
+    for (QWidget *window : Windows())
         windows << WindowTexts(window);
     // What a user types into the fields and the project data.
     QString typed;
