@@ -9,8 +9,10 @@
 // the offscreen platform draws is two pixels wide, without a title bar.
 #include "MainWindowFixture.h"
 #include "TestApplication.h"
+#include "ui/WindowFit.h"
 
 #include <QCheckBox>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +20,7 @@
 #include <QTabBar>
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <QtGui/qpa/qplatformscreen.h>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -74,7 +77,37 @@ QScrollArea *Scroll(const MainWindowFixture &f) { return qobject_cast<QScrollAre
 
 QSize Design(const MainWindowFixture &f) { return QSize(835, 651 + f.w->menuBar()->height()); }
 
+// A window system whose reports of the frame the test makes, one by one, in
+// the orders seen on real desktops.
+class ReplayedFrame : public WindowFit
+{
+public:
+    using WindowFit::WindowFit;
+    QMargins told; // null: nothing told yet
+
+protected:
+    QMargins ToldFrame() const override { return told; }
+};
+
+// A report: a frame told, with the event that brings it; or, with the type
+// None, a new free area of the screen (the work area told late).
+struct Report
+{
+    QEvent::Type event;
+    QMargins frame;
+    QRect area;
+};
+using Reports = QList<Report>;
+
+// Openbox's frame at 125 %: a title bar of 16 pixels and thin borders.
+const QMargins Openbox(1, 16, 1, 4);
+// What is reported while openbox is still framing: its frame window of 1 x 1
+// around a window of 849 x 548.
+const QMargins Framing(0, 0, -848, -547);
+
 } // namespace
+
+Q_DECLARE_METATYPE(Reports)
 
 class TestFit : public QObject
 {
@@ -118,6 +151,67 @@ class TestFit : public QObject
 
 private slots:
     void cleanup() { f.reset(); }
+
+    // Whatever the order in which the window system tells the frame and the
+    // free area, and whatever it tells on the way, the window ends inside
+    // the area, title bar and all, at the size the fit rule gives for the
+    // frame told last.
+    void frameReports_data()
+    {
+        QTest::addColumn<Reports>("reports");
+        const QRect laptop(0, 0, 1093, 582);
+        QTest::newRow("the frame told once mapped") << Reports{{QEvent::Move, Openbox, {}}};
+        QTest::newRow("a frame being built, then the one built, told twice")
+            << Reports{{QEvent::Move, Framing, {}}, {QEvent::Resize, Framing, {}}, {QEvent::Move, Openbox, {}},
+                       {QEvent::Move, QMargins(1, 16, 1, 1), {}}};
+        QTest::newRow("a frame being built, told last") << Reports{{QEvent::Move, Openbox, {}}, {QEvent::Move, Framing, {}}};
+        QTest::newRow("a heavier frame told later")
+            << Reports{{QEvent::Move, Openbox, {}}, {QEvent::WindowActivate, QMargins(8, 60, 8, 8), {}}};
+        QTest::newRow("the work area told after the window showed")
+            << Reports{{QEvent::None, {}, QRect(0, 0, 1093, 614)}, {QEvent::Move, Openbox, {}},
+                       {QEvent::None, {}, laptop}};
+        QTest::newRow("the frame before the work area")
+            << Reports{{QEvent::Move, Framing, {}}, {QEvent::Move, Openbox, {}}, {QEvent::None, {}, QRect(0, 32, 1093, 550)}};
+    }
+    void frameReports()
+    {
+        QFETCH(Reports, reports);
+        QScreen *screen = Screen(QStringLiteral("laptop 1093x582 at 125%"));
+        const QRect before = screen->availableGeometry();
+        QMainWindow window;
+        window.setScreen(screen);
+        auto *content = new QWidget;
+        content->setFixedSize(835, 623);
+        window.setCentralWidget(content);
+        window.menuBar()->addMenu(QStringLiteral("Файл"));
+        auto *fit = new ReplayedFrame(&window, QSize(835, 651));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const Report &report : reports) {
+            if (report.event == QEvent::None) {
+                QWindowSystemInterface::handleScreenGeometryChange(
+                    screen, screen->handle()->geometry(), QHighDpi::toNativePixels(report.area, screen));
+                QTRY_COMPARE(screen->availableGeometry(), report.area);
+                continue;
+            }
+            fit->told = report.frame;
+            QEvent event(report.event);
+            QApplication::sendEvent(&window, &event);
+        }
+        const QRect area = screen->availableGeometry();
+        QMargins frame = fit->told;
+        for (auto r = reports.crbegin(); r != reports.crend() && (frame.left() < 0 || frame.right() < 0 || frame.bottom() < 0); ++r)
+            if (r->event != QEvent::None && r->frame.left() >= 0 && r->frame.right() >= 0 && r->frame.bottom() >= 0)
+                frame = r->frame;
+        const QRect framed = window.geometry().marginsAdded(frame);
+        QVERIFY2(area.contains(framed), qPrintable(QStringLiteral("%1 in %2").arg(QDebug::toString(framed), QDebug::toString(area))));
+        QVERIFY(qobject_cast<QScrollArea *>(window.centralWidget()));
+        // As large as the area lets it be, up to the design.
+        QVERIFY(framed.height() == area.height() || window.height() == window.maximumHeight());
+        QWindowSystemInterface::handleScreenGeometryChange(screen, screen->handle()->geometry(),
+                                                           QHighDpi::toNativePixels(before, screen));
+        QTRY_COMPARE(screen->availableGeometry(), before);
+    }
 
     void screens_data()
     {

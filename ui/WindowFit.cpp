@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
@@ -10,6 +11,10 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
+
+// The fits and what the window system said around them:
+// QT_LOGGING_RULES="qubra.fit.debug=true".
+Q_LOGGING_CATEGORY(lcFit, "qubra.fit", QtWarningMsg)
 
 namespace {
 // A title bar and a thin border, as most window systems draw them; what a
@@ -29,14 +34,43 @@ WindowFit::WindowFit(QMainWindow *window, QSize design) : QObject(window), windo
     Fit(true);
 }
 
+namespace {
+// What the window system says of the window's frame; null before it has.
+QMargins Told(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && handle->handle() ? handle->frameMargins() : QMargins();
+}
+
+// The frame told, or a typical one while none is told. While a window
+// manager is still framing the window, the frame it is building may stand at
+// a size of its own (1 x 1 under openbox): what is reported then comes out
+// negative and is no frame.
+QMargins Reckoned(const QMargins &told)
+{
+    if (!told.isNull() && told.left() >= 0 && told.top() >= 0 && told.right() >= 0 && told.bottom() >= 0)
+        return told;
+    return TypicalFrame;
+}
+} // namespace
+
 QMargins WindowFit::FrameMargins(const QWidget *window)
 {
-    if (const QWindow *handle = window->windowHandle(); handle && handle->handle()) {
-        const QMargins told = handle->frameMargins();
-        if (!told.isNull())
-            return told;
-    }
-    return TypicalFrame;
+    return Reckoned(Told(window));
+}
+
+QMargins WindowFit::ToldFrame() const
+{
+    return Told(window_);
+}
+
+void WindowFit::Listen()
+{
+    // What is no frame leaves the frame last told as it was.
+    const QMargins told = Reckoned(ToldFrame());
+    if (told != TypicalFrame || !told_)
+        frame_ = told;
+    told_ = told_ || told != TypicalFrame;
 }
 
 QRect WindowFit::KeepInside(QRect frame, const QRect &area)
@@ -60,7 +94,9 @@ void WindowFit::Fit(bool place)
     fitting_ = true;
     FollowScreen();
     const QRect area = screen->availableGeometry();
-    const QMargins frame = FrameMargins(window_);
+    Listen();
+    const QMargins frame = frame_;
+    fittedFrame_ = frame;
     const QSize full = Full();
     const QSize room = area.size().shrunkBy(frame);
     QSize size = full;
@@ -91,6 +127,10 @@ void WindowFit::Fit(bool place)
         else
             window_->move(to);
     }
+    qCDebug(lcFit) << "fit" << (place ? "placing" : "keeping") << "area" << area << "frame" << frame
+                   << (frame == TypicalFrame ? "(typical)" : "(told)") << "size" << size
+                   << (scroll_ ? "wrapped" : "whole") << "now" << window_->geometry()
+                   << "created" << window_->testAttribute(Qt::WA_WState_Created);
     if (scroll_) {
         window_->layout()->activate();
         if (QWidget *focused = window_->focusWidget())
@@ -107,7 +147,11 @@ void WindowFit::FollowScreen()
     if (screen_)
         disconnect(screen_, nullptr, this, nullptr);
     screen_ = screen;
-    const auto refit = [this] { Fit(false); };
+    const auto refit = [this, screen] {
+        qCDebug(lcFit) << "screen" << screen->geometry() << "free" << screen->availableGeometry() << "ratio"
+                       << screen->devicePixelRatio();
+        Fit(false);
+    };
     connect(screen, &QScreen::geometryChanged, this, refit);
     connect(screen, &QScreen::availableGeometryChanged, this, refit);
     connect(screen, &QScreen::logicalDotsPerInchChanged, this, refit);
@@ -115,6 +159,21 @@ void WindowFit::FollowScreen()
 
 bool WindowFit::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == window_ && lcFit().isDebugEnabled()) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::WindowStateChange:
+            qCDebug(lcFit) << event->type() << "geometry" << window_->geometry() << "frame"
+                           << window_->frameGeometry() << "told" << ToldFrame();
+            break;
+        default:
+            break;
+        }
+    }
     if (watched == window_) {
         switch (event->type()) {
         case QEvent::Show:
@@ -137,11 +196,12 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Move:
         case QEvent::WindowActivate:
             // Until the window system tells the frame, the fit reckoned with
-            // a typical one.
-            if (shown_ && !framed_ && !fitting_ && FrameMargins(window_) != TypicalFrame) {
-                framed_ = true;
+            // a typical one; a frame told later, or told anew otherwise (a
+            // window manager reports the frame it is still building, then the
+            // one it built), is fitted to.
+            Listen();
+            if (shown_ && !fitting_ && frame_ != fittedFrame_)
                 Fit(false);
-            }
             break;
         default:
             break;

@@ -26,7 +26,8 @@ public:
     WindowFit(QMainWindow *window, QSize design);
 
     // The frame the window system draws around a window: as it says once it
-    // has told, before that a typical title bar and border.
+    // has told, before that (and while what it tells is no frame) a typical
+    // title bar and border.
     static QMargins FrameMargins(const QWidget *window);
 
     // A window's frame moved just far enough to lie inside `area`; where the
@@ -35,6 +36,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // What the window system last said of the window's frame, as Qt has it
+    // (null before it has said).
+    virtual QMargins ToldFrame() const;
 
 private:
     void Fit(bool place);
@@ -44,13 +48,17 @@ private:
     QSize Limit(QSize client) const;
     void BringIntoView(QWidget *focused);
     QSize Full() const;
+    // Takes in what the window system now says of the frame.
+    void Listen();
 
     QMainWindow *window_;
     QSize design_;
     QPointer<QScreen> screen_;      // the screen whose changes are followed
     QScrollArea *scroll_ = nullptr; // the content's scroll area, while it scrolls
     bool shown_ = false;            // shown once
-    bool framed_ = false;           // the window system has told the frame
+    QMargins frame_;                // the frame last told, or a typical one before
+    bool told_ = false;             // a frame has been told
+    QMargins fittedFrame_;          // the frame the last fit reckoned with
     bool fitting_ = false;          // inside Fit(): its own moves are not news
     bool contentFilled_ = false;    // the content's own background fill, kept while it scrolls
 };
