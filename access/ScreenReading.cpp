@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QStackedWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 bool IsSign(const QString &text)
@@ -60,6 +63,30 @@ bool InGroupNotLast(const QLabel *label)
     return group && !group->members.isEmpty() && group->members.last() != label;
 }
 
+// A picture without a name of its own reads as the captions laid over it,
+// top to bottom ("Рисунок 1. Расчетная схема"): what the drawing shows.
+QString CaptionsOver(const QLabel *picture)
+{
+    QList<const QLabel *> captions;
+    if (const QWidget *parent = picture->parentWidget())
+        for (const QObject *o : parent->children())
+            if (auto *label = qobject_cast<const QLabel *>(o);
+                label && label != picture && IsTextLabel(label) && !label->isHidden()
+                && picture->geometry().contains(label->geometry()))
+                captions << label;
+    std::sort(captions.begin(), captions.end(), [](const QLabel *a, const QLabel *b) {
+        return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
+    });
+    QStringList texts;
+    for (const QLabel *caption : captions) {
+        QString text = caption->text().trimmed();
+        if (captions.size() > 1 && text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        texts << text;
+    }
+    return texts.join(QStringLiteral(". "));
+}
+
 // Every label of the program's windows. What a label is (a sign, a piece of
 // a reading, a value or a caption) is decided anew at each question: the
 // interface is made when the label is, before its neighbours exist, and the
@@ -83,6 +110,8 @@ public:
         const QLabel *l = label();
         if (t != QAccessible::Name || !l->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
+        if (!l->pixmap().isNull())
+            return CaptionsOver(l);
         return AsDrawn(l, reading());
     }
 

@@ -1,7 +1,9 @@
 // Reach and read: the windows walked with Tab and Shift+Tab alone, the names a
 // screen reader reads for inputs and results, and the contrast of every text
 // on the default palette and on a dark one.
+#include "Controls.h"
 #include "MainWindowFixture.h"
+#include "Readings.h"
 #include "TestApplication.h"
 
 #include "access/Announce.h"
@@ -291,6 +293,42 @@ class TestReach : public QObject
         }
     }
 
+    // The steps of a scenario of the readings table (tests/Readings.h).
+    void reach(const QString &scenario)
+    {
+        const auto calculate = [this](const char *page, const char *option, const char *button) {
+            f->pages()->setCurrentWidget(f->page(page));
+            if (option)
+                f->get<QCheckBox>(option)->setChecked(true);
+            f->pressButton(button);
+        };
+        if (scenario == QLatin1String("about")) {
+            AboutBox->show();
+        } else if (scenario == QLatin1String("kandev")) {
+            calculate("KandevArvut", nullptr, "Button1");
+        } else if (scenario == QLatin1String("koondj")) {
+            calculate("KoondjArvut", "CheckBox2", "Button2");
+        } else if (scenario == QLatin1String("toes")) {
+            calculate("ToesArvut", "CheckBox1", "Button3");
+        } else if (scenario == QLatin1String("special")) {
+            f->pages()->setCurrentWidget(f->page("KoondjArvut"));
+            f->retype(f->edit("altEdit"), QStringLiteral("0"));
+            f->pressButton("Button2");
+        } else if (scenario == QLatin1String("results") || scenario == QLatin1String("report")) {
+            calculateAll();
+            TulemusedValikForm->show();
+            if (scenario == QLatin1String("report")) {
+                for (const char *box : {"AVKYSKCheckBox", "KKJCheckBox", "ToesCheckBox"})
+                    f->reportCheck(box)->setChecked(true);
+                TulemusedValikForm->findChild<QPushButton *>("KuvaButton")->click();
+            }
+        } else if (scenario == QLatin1String("project")) {
+            AndmedForm->show();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no steps for scenario %1").arg(scenario)));
+        }
+    }
+
 private slots:
     void initTestCase() { ListenAsScreenReader(); }
     void init()
@@ -478,6 +516,67 @@ private slots:
             QCOMPARE(d->focusWidget()->objectName(), stops.at(i % stops.size()));
         }
         d->reject();
+    }
+
+    // -----------------------------------------------------------------------
+    // Every control of each window as the one table of readings holds it,
+    // shared with the browser build's page test: role, name, value and
+    // states, in the order a screen reader walks the window.
+
+    void readingsAsTabled_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QStringList seen;
+        for (const TabledReading &row : ReadingsTable())
+            for (const QString &scenario : row.scenarios)
+                if (!seen.contains(scenario)) {
+                    seen << scenario;
+                    QTest::newRow(qPrintable(scenario)) << scenario;
+                }
+    }
+    void readingsAsTabled()
+    {
+        QFETCH(QString, scenario);
+        QStringList windows;
+        for (const TabledReading &row : ReadingsTable())
+            if (row.scenarios.contains(scenario) && !windows.contains(row.reading.window))
+                windows << row.reading.window;
+        QMap<QString, QList<Reading>> read;
+        const auto readAll = [&] {
+            for (const QString &window : windows) {
+                QWidget *w = window == QLatin1String("Warning") ? QApplication::activeModalWidget() : Find(window);
+                QVERIFY2(w && w->isVisible(), qPrintable(window));
+                read[window] = ReadWindow(w, window);
+            }
+        };
+        if (scenario == QLatin1String("warning")) {
+            // The real warning box, as the user gets it.
+            Warning::SetRecorder({});
+            QTimer::singleShot(0, [&] {
+                readAll();
+                if (QWidget *box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            f->retype(f->edit("hEdit"), QStringLiteral("12000"));
+        } else {
+            reach(scenario);
+            readAll();
+        }
+        for (const QString &window : windows) {
+            const QList<Reading> tabled = Tabled(scenario, window);
+            const QList<Reading> &offered = read[window];
+            QStringList missing, extra;
+            for (const Reading &r : tabled)
+                if (!offered.contains(r))
+                    missing << r.line();
+            for (const Reading &r : offered)
+                if (!tabled.contains(r))
+                    extra << r.line();
+            QVERIFY2(missing.isEmpty() && extra.isEmpty(),
+                     qPrintable(QStringLiteral("%1 in %2:\nnot offered:\n%3\noffered beyond the table:\n%4")
+                                    .arg(window, scenario, missing.join('\n'), extra.join('\n'))));
+            QCOMPARE(offered.size(), tabled.size());
+        }
     }
 
     // -----------------------------------------------------------------------
