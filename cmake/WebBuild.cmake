@@ -86,8 +86,10 @@ foreach(name ${QUBRA_WEB_TESTS} tst_fontcover)
   # The page of a test program hands it its environment (QUBRA_SEED, ...).
   set_target_properties(${name} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 endforeach()
-# As on the desktop, the screen-reader suite switches Qt's accessibility on.
+# As on the desktop, the screen-reader suite switches Qt's accessibility on,
+# and reads the one table of what each control says.
 target_link_libraries(tst_reach PRIVATE Qt6::GuiPrivate)
+qt_add_resources(tst_reach readings PREFIX / BASE ${CMAKE_SOURCE_DIR}/tests FILES ${CMAKE_SOURCE_DIR}/tests/readings.tsv)
 configure_file(${CMAKE_SOURCE_DIR}/web/tests.html ${CMAKE_BINARY_DIR}/tests.html COPYONLY)
 # Their names, one a line, for the browser test.
 list(JOIN QUBRA_WEB_TESTS "\n" web_test_names)
