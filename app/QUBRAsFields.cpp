@@ -172,7 +172,14 @@ void TMainQUBRAseinForm::WireFields()
     };
     for (int i = 0; i < FieldCount; ++i) {
         auto handler = change[i];
-        connect(ui->*Fields[i].edit, &QLineEdit::textChanged, this, [this, handler] { (this->*handler)(); });
+        QLineEdit *edit = ui->*Fields[i].edit;
+        connect(edit, &QLineEdit::textChanged, this, [this, handler] { (this->*handler)(); });
+        // An on-screen keyboard offers the digits (and the separator) of a
+        // number field; where the number may be negative, keys with the minus
+        // too, which keypads of digits lack.
+        edit->setInputMethodHints(Fields[i].lower < 0 ? Qt::ImhPreferNumbers
+                                  : Fields[i].decimal ? Qt::ImhFormattedNumbersOnly
+                                                      : Qt::ImhDigitsOnly);
     }
     for (FieldId id : ExitFields) {
         QLineEdit *edit = ui->*Fields[id].edit;

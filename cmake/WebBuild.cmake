@@ -65,6 +65,8 @@ qt_add_resources(qubra_resources web_fonts PREFIX /fonts FILES ${web_fonts})
 
 # Size before speed: wasm-opt shrinks the whole program at the link.
 target_link_options(qubrasein PRIVATE -Oz)
+# The page hands the program its environment (web/index.html).
+set_target_properties(qubrasein PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 
 # The page around the program (web/index.html and its companions) is put
 # together with the program into dist/ by scripts/web.sh dist.
@@ -102,3 +104,4 @@ qt_add_executable(qubra_floor ${CMAKE_SOURCE_DIR}/bench/floor_web.cpp ${CMAKE_SO
 set_target_properties(qubra_floor PROPERTIES EXCLUDE_FROM_ALL ON)
 target_link_libraries(qubra_floor PRIVATE qubra_web qubra_resources Qt6::Widgets)
 target_link_options(qubra_floor PRIVATE -Oz)
+set_target_properties(qubra_floor PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)

@@ -13,7 +13,8 @@
 #          the scaling (default: 1920x1000@2 1366x728@1.25)
 # QUBRA_FIT_LOAD   "quiet", "loaded" or "both" (default both)
 # QUBRA_FIT_BIN    the program (default build/qubrasein)
-# QUBRA_FIT_OUT    where the logs of missed starts go (default build/fit-starts)
+# QUBRA_FIT_OUT    where the logs of missed starts go, the program's and
+#                  openbox's (default build/fit-starts)
 # QUBRA_FIT_WAIT   seconds a start is given before it is judged (default 12)
 #
 # Needs: openbox xvfb xauth xdotool x11-utils.
@@ -55,24 +56,42 @@ free_display() {
 # One start; prints "ok", "off <why>" or "unframed <why>".
 one_start() {
   local width=$1 height=$2 scale=$3 log=$4
-  local d; d=$(free_display)
-  local display=":$d"
-  Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp > /dev/null 2>&1 &
-  local xvfb=$!
-  for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
-  DISPLAY=$display openbox > /dev/null 2>&1 &
+  local d xvfb display
+  # A display number another server holds (its lock gone, its socket not)
+  # is given up for the next.
+  for _ in 1 2 3 4 5; do
+    d=$(free_display)
+    display=":$d"
+    Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp > "$log.xvfb" 2>&1 &
+    xvfb=$!
+    sleep 0.2
+    kill -0 "$xvfb" 2>/dev/null && break
+  done
+  # A busy machine may take seconds to bring a display up; openbox started
+  # before it is there ends at once ("Failed to open the display"), and the
+  # program then shows without a window manager.
+  for _ in $(seq 600); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
+  DISPLAY=$display openbox > "$log.openbox" 2>&1 &
   local wm=$!
   # As after a log-in: the window manager has set its work area.
-  for _ in $(seq 200); do
-    DISPLAY=$display xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break
+  local up=no
+  for _ in $(seq 600); do
+    if DISPLAY=$display xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then up=yes; break; fi
+    kill -0 "$wm" 2>/dev/null || break
     sleep 0.05
   done
+  if [ "$up" = no ]; then
+    kill "$wm" "$xvfb" 2>/dev/null; wait "$wm" "$xvfb" 2>/dev/null
+    echo "none openbox did not come up on $display: $(head -c 200 "$log.openbox") $(tail -c 200 "$log.xvfb")"
+    return
+  fi
   DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale QT_LOGGING_RULES="qubra.fit.debug=true" \
     "$bin" > "$log" 2>&1 &
   local prog=$!
   sleep "$wait_s"
   local verdict
   verdict=$(DISPLAY=$display judge "$width" "$height")
+  kill -0 "$wm" 2>/dev/null || verdict+=" (openbox had ended)"
   kill "$prog" 2>/dev/null; wait "$prog" 2>/dev/null
   kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null
   kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
@@ -98,7 +117,11 @@ judge() {
   local root
   root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
   if [ -z "$extents" ] || [ "$parent" = "$root" ]; then
-    echo "unframed client ${w}x${h}+${x}+${y}"
+    # What the window manager knows of the window.
+    local listed=no state
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qi "$(printf '0x%x' "$id")" && listed=yes
+    state=$(xprop -id "$id" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')
+    echo "unframed client ${w}x${h}+${x}+${y} (in the manager's list: $listed; WM_STATE: ${state:-none})"
     return
   fi
   local l r t b
@@ -124,18 +147,21 @@ for screen in "${screens[@]}"; do
   width=${size%x*}; height=${size#*x}
   for l in "${loads[@]}"; do
     [ "$l" = loaded ] && start_load
-    missed=0 unframed=0
+    missed=0 unframed=0 skipped=0
     for i in $(seq "$runs"); do
       log="$out/$screen-$l-$i.log"
       verdict=$(one_start "$width" "$height" "$scale" "$log")
       case $verdict in
-        ok*) rm -f "$log" ;;
+        ok*) rm -f "$log" "$log.openbox" "$log.xvfb" ;;
+        none*) skipped=$(( skipped + 1 )); rm -f "$log"; echo "  $screen $l start $i: not counted: ${verdict#none }" ;;
         unframed*) unframed=$(( unframed + 1 )); echo "  $screen $l start $i: $verdict (log: $log)" ;;
         *) missed=$(( missed + 1 )); echo "  $screen $l start $i: $verdict (log: $log)" ;;
       esac
     done
     stop_load
-    echo "$screen $l: $missed of $runs starts with the frame off the screen, $unframed not framed"
+    counted=$(( runs - skipped ))
+    echo "$screen $l: $missed of $counted starts with the frame off the screen, $unframed not framed" \
+      "($skipped not counted: the window manager did not come up)"
     [ $(( missed + unframed )) -eq 0 ] || status=1
   done
 done

@@ -198,6 +198,16 @@ step_build() {
     "$(gzip -9 -c "$build/qubrasein.wasm" | wc -c) gzipped"
 }
 
+# The page with the sizes of the program's two files written in, for its
+# download's progress: page_with_sizes PAGE PROGRAM BUILD-DIR.
+page_with_sizes() {
+  local js wasm
+  js=$(stat -c %s "$3/$2.js")
+  wasm=$(stat -c %s "$3/$2.wasm")
+  sed "s|/\*@SIZES@\*/|'$2.js': $js, '$2.wasm': $wasm|" "$1"
+  grep -q '/\*@SIZES@\*/' "$1" || { echo "$1 has no place for the program's sizes" >&2; return 1; }
+}
+
 # A file's .gz and .br beside it, as a web server sends them in its place.
 precompress() {
   gzip -9 -n -c "$1" > "$1.gz"
@@ -216,7 +226,8 @@ step_dist() {
   local v dist=$build/dist; v=$(version)
   rm -rf "$dist.tmp"
   mkdir -p "$dist.tmp"
-  cp web/index.html web/fit.js web/manifest.webmanifest "$dist.tmp/"
+  cp web/fit.js web/access.js web/manifest.webmanifest "$dist.tmp/"
+  page_with_sizes web/index.html qubrasein "$build" > "$dist.tmp/index.html"
   cp resources/icon.svg resources/icon128.png resources/icon192.png resources/icon512.png "$dist.tmp/"
   cp "$build/qubrasein.js" "$build/qubrasein.wasm" "$dist.tmp/"
   # Qt's loader, checking WebGL once and while the program downloads.
@@ -260,9 +271,10 @@ step_floor() {
   local floor=$build/floor f
   rm -rf "$floor"
   mkdir -p "$floor"
-  cp "$build/dist/fit.js" "$build/dist/qtloader.js" "$build/dist/manifest.webmanifest" "$build/dist/icon.svg" \
+  cp "$build/dist/fit.js" "$build/dist/access.js" "$build/dist/qtloader.js" "$build/dist/manifest.webmanifest" "$build/dist/icon.svg" \
     "$build/dist/icon128.png" "$build/qubra_floor.js" "$build/qubra_floor.wasm" "$floor/"
-  sed "s|loadEmscriptenModule('qubrasein')|loadEmscriptenModule('qubra_floor')|" web/index.html > "$floor/index.html"
+  page_with_sizes web/index.html qubra_floor "$build" \
+    | sed "s|loadEmscriptenModule('qubrasein')|loadEmscriptenModule('qubra_floor')|" > "$floor/index.html"
   grep -q "loadEmscriptenModule('qubra_floor')" "$floor/index.html" || { echo "web/index.html loads no qubrasein" >&2; exit 1; }
   for f in "$floor"/*.js "$floor"/*.wasm "$floor"/index.html; do precompress "$f"; done
   log "the floor's page in $floor; qubra_floor.wasm $(stat -c %s "$floor/qubra_floor.wasm") bytes," \

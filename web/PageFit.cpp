@@ -44,11 +44,24 @@ public:
                 if (other != window)
                     other->installEventFilter(this);
             if (QScreen *screen = window->screen())
-                connect(screen, &QScreen::availableGeometryChanged, window, [window] {
-                    const QPoint before = window->pos();
-                    FollowMainWindow(window, Centre(window) - before);
-                    RepaintAll();
+                connect(screen, &QScreen::availableGeometryChanged, window, [this, window, screen] {
+                    // A new desktop (the page's size, the window's scale)
+                    // centres the window anew; the screen alone moving over
+                    // it (a pinched page panned) does not.
+                    const QSize desktop = Desktop(window).size();
+                    if (desktop != desktop_) {
+                        desktop_ = desktop;
+                        const QPoint before = window->pos();
+                        FollowMainWindow(window, Centre(window) - before);
+                    }
+                    if (screen->devicePixelRatio() != ratio_) {
+                        ratio_ = screen->devicePixelRatio();
+                        RepaintAll();
+                    }
                 });
+            desktop_ = Desktop(window).size();
+            if (window->screen())
+                ratio_ = window->screen()->devicePixelRatio();
         }
         // Where a dialog is placed: Qt centres it on the main window, on the
         // screen as it then is, when it opens; a new fit of the page moves it,
@@ -67,6 +80,8 @@ public:
 
 private:
     QMainWindow *shown_ = nullptr; // placed, until its first painting (for the benchmark)
+    QSize desktop_;                // the desktop the window was last centred on
+    qreal ratio_ = 0;              // the pixel ratio it was last drawn at
     // A dialog's place as the program last placed it; one at another place
     // the user has dragged. With the count of presses on the page then.
     static constexpr char PlacedAt[] = "qubraPlacedAt";
@@ -91,8 +106,8 @@ private:
         return window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
     }
 
-    // The page scales the screen so that the whole window fits; the screen's
-    // new size comes back as a change of its geometry.
+    // The page lays its desktop out for the window (web/fit.js); the
+    // screen's new size comes back as a change of its geometry.
     static void TellPage(QWidget *window)
     {
         const QSize frame = window->frameGeometry().size();
@@ -114,17 +129,33 @@ private:
                 window->update();
     }
 
+    // The program's desktop on the page (web/fit.js): the page, or the
+    // window where that is larger. The screen is the part of it the canvas
+    // covers, which is all of it but on a pinched page.
+    static QRect Desktop(const QWidget *window)
+    {
+        const int width = EM_ASM_INT({
+            return typeof window !== 'undefined' && window.qubraFit ? window.qubraFit.desktop.width : 0;
+        });
+        const int height = EM_ASM_INT({
+            return typeof window !== 'undefined' && window.qubraFit ? window.qubraFit.desktop.height : 0;
+        });
+        if (width > 0 && height > 0)
+            return QRect(0, 0, width, height);
+        return window->screen() ? window->screen()->availableGeometry() : QRect();
+    }
+
     // Returns where the window now is.
     static QPoint Centre(QWidget *window)
     {
-        if (QScreen *screen = window->screen()) {
-            const QSize frame = window->frameGeometry().size();
-            const QPoint centred = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-            const QPoint topLeft(qMax(0, centred.x()), qMax(0, centred.y()));
-            window->move(topLeft);
-            return topLeft;
-        }
-        return window->pos();
+        const QRect desktop = Desktop(window);
+        if (desktop.isEmpty())
+            return window->pos();
+        const QSize frame = window->frameGeometry().size();
+        const QPoint centred = desktop.center() - QPoint(frame.width() / 2, frame.height() / 2);
+        const QPoint topLeft(qMax(desktop.left(), centred.x()), qMax(desktop.top(), centred.y()));
+        window->move(topLeft);
+        return topLeft;
     }
 
     // The dialogs open over the main window follow it when a new fit of the
@@ -135,7 +166,7 @@ private:
     // its place relative to the window.
     static void FollowMainWindow(QWidget *mainWindow, QPoint shift)
     {
-        const QRect screen = mainWindow->screen()->availableGeometry();
+        const QRect screen = Desktop(mainWindow);
         const QRect over = mainWindow->frameGeometry();
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window == mainWindow || !window->isVisible() || !IsDialog(window))

@@ -1,6 +1,8 @@
 #include "web/WebPlatform.h"
 
+#include "web/PageAccess.h"
 #include "web/PageFit.h"
+#include "web/WindowActivation.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -34,6 +36,8 @@ void WebPlatform::Prepare()
     for (const char *font : fonts)
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(font)));
     PageFit::Install(qApp);
+    WindowActivation::Install(qApp);
+    PageAccess::Install(qApp);
 }
 
 int WebPlatform::OpenModal(QDialog *dialog)

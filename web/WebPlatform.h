@@ -11,7 +11,9 @@ namespace WebPlatform {
 // Start-up, before anything reads the locale or the fonts: the Russian locale
 // (the comma as decimal separator) and the Liberation fonts from the resources,
 // which stand in for the designs' Windows fonts as on Linux; the main window
-// placed on the page (web/PageFit).
+// placed on the page (web/PageFit); the keyboard handed to the window under
+// one that closes (web/WindowActivation); the windows as elements of the page
+// for screen readers (web/PageAccess).
 void Prepare();
 
 // Shows the dialog application-modal, as exec() would, and returns at once:

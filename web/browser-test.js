@@ -7,6 +7,7 @@
 // tables  the QtTest programs built for wasm (web/tests.html)
 // page    the program's page: start, about box, a typed height, a calculation,
 //         a refused entry, printing to a PDF; the page's fit at smaller sizes;
+//         the page as screen readers meet it (web/access-test.js);
 //         the restart without the network and an update to a new build; in
 //         Chromium its installability, in Firefox the page without WebGL
 // shots   screenshots of the page at 1366x657 and 1024x600 into OUT-DIR, with a
@@ -21,6 +22,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { launch, decodePng, sleep, browsers: allBrowsers } = require('./browser.js');
 const { serve } = require('./serve.js');
+const { accessPath } = require('./access-test.js');
 
 const [buildDir, outDir, port, mode, ...chosen] = process.argv.slice(2);
 const browsers = chosen.length ? chosen : allBrowsers;
@@ -495,6 +497,9 @@ async function pageTest(kind, serveFolder) {
     await wholePath(session, downloads);
     await fitPath(session);
     await session.page.resize(large.width, large.height);
+    // Anew, as screen readers meet it.
+    await session.page.goto(base);
+    await accessPath(session, check);
     if (kind === 'chromium')
       await installability(session);
     await offlinePath(session, server);

@@ -116,8 +116,10 @@ class Page {
     page.on('pageerror', error => this.console.push('EXCEPTION ' + (error && error.message)));
   }
 
-  async resize(width, height) {
-    await this.page.setViewport({ width, height, deviceScaleFactor: 1 });
+  // The page's CSS size; a device pixel ratio other than 1 stands for the
+  // browser's zoom.
+  async resize(width, height, { deviceScaleFactor = 1 } = {}) {
+    await this.page.setViewport({ width, height, deviceScaleFactor });
     this.width = width;
     this.height = height;
   }

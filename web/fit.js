@@ -1,89 +1,177 @@
-// The program's window on a page of any size.
+// The program's window on a page of any size, at any zoom.
 //
 // The program draws on one canvas, its screen, and tells the page the size of
-// its main window with the frame (qubraFit.setWindowSize). Where the page is
-// large enough, the screen is the page and the window shows at 100 %. Where it
-// is smaller, the screen is made larger than the page by the missing share and
-// shown scaled down to the page (a CSS transform), while the program is told a
-// device pixel ratio smaller by the same share: it lays the larger screen out
-// at its own size but draws it at the page's pixel density, glyph by glyph,
-// and nothing is scaled as a picture. Qt 6.4 paints at a ratio of 1 or more
-// only; where the page's density times the share falls below 1 (plain screens
-// of ratio 1), the program draws at a whole multiple of the page's density
-// (twice, as a rule) and the browser averages each block of pixels down to
-// one. A new page size (a turned tablet, a resized browser) fits it anew.
+// its main window with the frame (qubraFit.setWindowSize). The program's
+// pixels are laid out on the page at a scale: 1 where the page holds the
+// window, and where it does not quite, a little less, down to 0.9, so that
+// the whole window shows (a 1366 x 768 laptop's page, 0.94). Where even 0.9
+// would not make it fit, the window shows at its full size and the page
+// scrolls: a user who zooms the browser in gets the program's text as much
+// larger as the zoom asks for (a fit that shrank the window to the page would
+// take the zoom back). 0.9 is the least scale at which that holds to within
+// a tenth on every screen.
 //
-// Positions: pointer events, which carry the mouse, are read by the program in
-// the canvas's own coordinates (offsetX), which the transform already maps.
-// Wheel and touch events are read as distances from the canvas's corner on the
-// page (clientX); they are scaled back here before the program sees them.
+// The program's desktop is then the page, or the window with its frame where
+// that is larger (in the program's pixels); the window is centred on it. At
+// rest the canvas covers the whole desktop and scrolls with the page as a
+// picture would. Pinched on a phone (the browser's visual viewport scaled
+// up), the canvas covers only what is seen, and the program draws it at the
+// screen's density times the pinch: sharp, and no larger than the screen's
+// own pixels. The program reads its screen's place and size from the
+// canvas's box (getBoundingClientRect, as given here) and the pixel density
+// from window.devicePixelRatio (as given here): the density of the page times
+// the scale and the pinch. Qt 6.4 paints at a ratio of 1 or more only; where
+// that product falls below 1 (plain screens of ratio 1 at a scale below 1),
+// the program draws at a whole multiple of it (twice, as a rule) and the
+// browser averages each block of pixels down to one.
+//
+// Touch: a one-finger drag pans the page and two fingers pinch it, as on any
+// page; a tap is handed to the program as a click at its place (so it is
+// never taken for a drag), and as the tap's own event, so that a field it
+// focuses brings up the phone's keyboard (access.js).
+//
+// Positions: pointer events, which carry the mouse, are read by the program
+// in the canvas's own coordinates (offsetX), which its transform already
+// maps. Wheel events are read as distances from the canvas's corner as given
+// here; they are mapped before the program sees them.
 (function () {
   const canvas = document.getElementById('screen');
+  const layer = document.getElementById('access');
   const pixelRatio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
   const realRatio = () => pixelRatio.get.call(window);
+  const viewport = window.visualViewport;
+  const Least = 0.9;
   let windowSize = null;
   let scale = 1;
+  let pinch = 1;
   let oversample = 1; // device pixels drawn per device pixel of the page
-  let width = 0, height = 0; // the screen in its own CSS pixels
+  let desktop = { width: 0, height: 0 }; // the program's desktop, in its pixels
+  let screen = { x: 0, y: 0, width: 0, height: 0 }; // the part the canvas covers, in the program's pixels
 
   // The program reads the ratio from window.devicePixelRatio.
   Object.defineProperty(window, 'devicePixelRatio', {
     configurable: true, enumerable: true,
-    get: () => realRatio() * scale * oversample,
+    get: () => realRatio() * scale * pinch * oversample,
   });
 
-  // The canvas's box before the transform, which the program takes for its
-  // screen's size and place.
+  // The canvas's box as the program takes it: its screen's place on the
+  // desktop and its size, in the program's pixels.
   const ownBox = canvas.getBoundingClientRect.bind(canvas);
   canvas.getBoundingClientRect = () => {
-    const box = ownBox();
-    return new DOMRect(box.left, box.top, width || box.width, height || box.height);
+    const body = document.body.getBoundingClientRect();
+    return new DOMRect(body.left + screen.x, body.top + screen.y, screen.width, screen.height);
   };
 
-  // Fits the screen to the page; true when that changed the screen.
+  const pageSize = () => ({ width: document.documentElement.clientWidth, height: document.documentElement.clientHeight });
+
+  // Fits the desktop to the page; true when the program's screen changed.
   function fit() {
-    const pageWidth = document.documentElement.clientWidth;
-    const pageHeight = document.documentElement.clientHeight;
-    const before = [width, height, scale, oversample].join();
-    scale = windowSize ? Math.min(1, pageWidth / windowSize.width, pageHeight / windowSize.height) : 1;
-    oversample = Math.max(1, Math.ceil(1 / (realRatio() * scale) - 1e-9));
+    const page = pageSize();
+    const before = JSON.stringify([screen, scale, pinch, oversample, desktop]);
+    const whole = windowSize ? Math.min(1, page.width / windowSize.width, page.height / windowSize.height) : 1;
+    scale = whole >= Least ? whole : 1;
     // A hair larger, so that the program's canvas, the screen's size times
     // the ratio, rounds down to the page's own pixels, not one below.
-    width = pageWidth / scale + 1e-6;
-    height = pageHeight / scale + 1e-6;
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    canvas.style.transformOrigin = '0 0';
-    canvas.style.transform = scale < 1 ? `scale(${scale})` : '';
-    return before !== [width, height, scale, oversample].join();
+    desktop = {
+      width: Math.max(page.width / scale, windowSize ? windowSize.width : 0) + 1e-6,
+      height: Math.max(page.height / scale, windowSize ? windowSize.height : 0) + 1e-6,
+    };
+    pinch = viewport && viewport.scale > 1.01 ? viewport.scale : 1;
+    if (pinch === 1) {
+      screen = { x: 0, y: 0, width: desktop.width, height: desktop.height };
+    } else {
+      // What is seen of the desktop, in the program's pixels.
+      const x = Math.max(0, viewport.pageLeft / scale), y = Math.max(0, viewport.pageTop / scale);
+      screen = { x, y, width: Math.min(viewport.width / scale, desktop.width - x) + 1e-6,
+                 height: Math.min(viewport.height / scale, desktop.height - y) + 1e-6 };
+    }
+    oversample = Math.max(1, Math.ceil(1 / (realRatio() * scale * pinch) - 1e-9));
+    canvas.style.position = 'absolute';
+    canvas.style.left = screen.x * scale + 'px';
+    canvas.style.top = screen.y * scale + 'px';
+    for (const [surface, box] of [[canvas, screen], [layer, desktop]]) {
+      if (!surface)
+        continue;
+      surface.style.width = box.width + 'px';
+      surface.style.height = box.height + 'px';
+      surface.style.transformOrigin = '0 0';
+      surface.style.transform = scale < 1 ? `scale(${scale})` : '';
+    }
+    // The page scrolls where the desktop is larger than it.
+    const larger = desktop.width * scale > page.width + 0.5 || desktop.height * scale > page.height + 0.5;
+    document.documentElement.style.overflow = larger ? 'auto' : 'hidden';
+    document.body.style.overflow = larger ? 'visible' : 'hidden';
+    return before !== JSON.stringify([screen, scale, pinch, oversample, desktop]);
   }
 
   // The program reads its screen anew on a resize of the page, which some
   // browsers tell it before the page has been fitted (the visual viewport's
   // resize first): after a change, it is told once more, after the current
   // event.
+  let told = false;
   function refit() {
-    if (fit())
-      setTimeout(() => window.dispatchEvent(new Event('resize')), 0);
-  }
-
-  // Distances on the page from the canvas's corner, in the screen's pixels.
-  function unscale(event, points) {
-    if (scale === 1)
-      return;
-    const box = ownBox();
-    for (const point of points) {
-      for (const [axis, origin] of [['clientX', box.left], ['clientY', box.top]]) {
-        const value = origin + (point[axis] - origin) / scale;
-        Object.defineProperty(point, axis, { configurable: true, value });
-      }
+    if (fit() && !told) {
+      told = true;
+      setTimeout(() => { told = false; window.dispatchEvent(new Event('resize')); }, 0);
     }
   }
-  const touches = event => [...event.touches, ...event.changedTouches, ...event.targetTouches];
-  for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
-    window.addEventListener(type, event => event.target === canvas && unscale(event, new Set(touches(event))), true);
-  window.addEventListener('wheel', event => event.target === canvas && unscale(event, [event]),
-                          { capture: true, passive: true });
+
+  // Wheel events as distances from the canvas's corner as the program takes
+  // it, in its pixels.
+  window.addEventListener('wheel', event => {
+    if (event.target !== canvas || scale === 1)
+      return;
+    const real = ownBox(), given = canvas.getBoundingClientRect();
+    for (const [axis, from, to] of [['clientX', real.left, given.left], ['clientY', real.top, given.top]])
+      Object.defineProperty(event, axis, { configurable: true, value: to + (event[axis] - from) / scale });
+  }, { capture: true, passive: true });
+
+  // Touch on the canvas: the program never sees it as touch. One finger that
+  // moves pans the page, two pinch it (the browser's own doing); a finger
+  // lifted where it went down is a click of the program's, at that place.
+  let tap = null;
+  const Slop = 10;
+  const pointer = (type, touch) => canvas.dispatchEvent(new PointerEvent(type, {
+    bubbles: true, cancelable: true, composed: true, pointerId: 1, pointerType: 'mouse', isPrimary: true,
+    clientX: touch.clientX, clientY: touch.clientY, screenX: touch.screenX, screenY: touch.screenY,
+    button: type === 'pointermove' ? -1 : 0, buttons: type === 'pointerdown' ? 1 : 0,
+  }));
+  const onCanvas = event => event.target === canvas;
+  window.addEventListener('touchstart', event => {
+    if (!onCanvas(event))
+      return;
+    event.stopPropagation();
+    const t = event.touches;
+    tap = t.length === 1 ? { x: t[0].clientX, y: t[0].clientY } : null;
+  }, { capture: true, passive: true });
+  window.addEventListener('touchmove', event => {
+    if (!onCanvas(event))
+      return;
+    event.stopPropagation();
+    const t = event.touches[0];
+    if (tap && t && Math.hypot(t.clientX - tap.x, t.clientY - tap.y) > Slop)
+      tap = null;
+  }, { capture: true, passive: true });
+  window.addEventListener('touchend', event => {
+    if (!onCanvas(event))
+      return;
+    event.stopPropagation();
+    const t = event.changedTouches[0];
+    if (tap && t && event.touches.length === 0) {
+      tap = null;
+      // No mouse events follow a tap the page takes as its own.
+      event.preventDefault();
+      pointer('pointermove', t);
+      pointer('pointerdown', t);
+      pointer('pointerup', t);
+    }
+  }, { capture: true });
+  window.addEventListener('touchcancel', event => {
+    if (onCanvas(event)) {
+      event.stopPropagation();
+      tap = null;
+    }
+  }, true);
 
   // Presses on the canvas, counted: only a press can start a drag of one of
   // the program's windows by its title bar, which the program does not see
@@ -93,8 +181,11 @@
 
   // Registered before the program's own handlers.
   window.addEventListener('resize', refit);
-  if (window.visualViewport)
-    window.visualViewport.addEventListener('resize', refit);
+  if (viewport) {
+    viewport.addEventListener('resize', refit);
+    // Pinched, the canvas follows what is seen.
+    viewport.addEventListener('scroll', () => { if (pinch !== 1) refit(); });
+  }
   fit();
 
   window.qubraFit = {
@@ -104,6 +195,9 @@
     },
     get scale() { return scale; },
     get oversample() { return oversample; },
+    get pinch() { return pinch; },
     get presses() { return presses; },
+    // The program's desktop, on which its main window is centred.
+    get desktop() { return { width: Math.floor(desktop.width), height: Math.floor(desktop.height) }; },
   };
 })();

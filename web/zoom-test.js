@@ -1,0 +1,302 @@
+// The page enlarged and on a phone (part of web/browser-test.js): the
+// program's text as large as the browser's zoom asks for, the page scrolling
+// to every Tab stop where the enlarged window does not fit it, clicks and taps
+// landing on their controls; a phone's pinch drawn sharp, its keyboard of
+// digits for the number fields; the download's progress on a slow link.
+const puppeteer = require('puppeteer-core');
+const { launch, decodePng, sleep } = require('./browser.js');
+
+const windowFace = [239, 239, 239];
+
+// Zoom Z of the browser, as a page of the CSS size divided by Z at a device
+// pixel ratio of Z; a phone, as Chromium's emulation of it.
+const pages = [
+  { name: '1366x657 laptop page at 100 %', width: 1366, height: 657, zoom: 1 },
+  { name: '1366x657 laptop page at 200 %', width: 1366, height: 657, zoom: 2, of: '1366x657 laptop page at 100 %' },
+  { name: '1920x960 page at 100 %', width: 1920, height: 960, zoom: 1 },
+  { name: '1920x960 page at 200 %', width: 1920, height: 960, zoom: 2, of: '1920x960 page at 100 %' },
+  { name: '1920x960 page at 300 %', width: 1920, height: 960, zoom: 3, of: '1920x960 page at 100 %' },
+];
+const phones = ['iPhone 13', 'iPhone 13 landscape'];
+
+// The first tab's stops after the height field, as Tab walks them.
+const firstTabStops = ['LEdit', 'rooEdit', 'TKComboBox', 'ArvutPageControl', 'PvldEdit', 'evlEdit', 'PydEdit',
+                       'eyEdit', 'qtdEdit', 'Button1', 'LhLabel6', 'Msd1Label1', 'eLabel2', 'KTingLabel1',
+                       'MsdmLabel1', 'eLabel4', 'KTingLabel2', 'Msd2Label1', 'eLabel6', 'KTingLabel3'];
+
+const el = name => `#access [data-name="${name}"]`;
+
+// An element's box on the screen, in CSS pixels of the visual viewport, and
+// whether it lies inside what is seen.
+async function seen(page, name) {
+  return page.evaluate(s => {
+    const e = document.querySelector(s);
+    if (!e)
+      return null;
+    const r = e.getBoundingClientRect();
+    const v = window.visualViewport || { offsetLeft: 0, offsetTop: 0, width: innerWidth, height: innerHeight, scale: 1 };
+    const box = { x: (r.left - v.offsetLeft) * v.scale, y: (r.top - v.offsetTop) * v.scale,
+                  width: r.width * v.scale, height: r.height * v.scale };
+    const inside = box.x >= -1 && box.y >= -1 && box.x + box.width <= v.width * v.scale + 1
+      && box.y + box.height <= v.height * v.scale + 1;
+    return { ...box, inside };
+  }, el(name));
+}
+
+// The ink of a label's text on the window's face, in device pixels: the
+// width from its first dark pixel to its last.
+async function inkWidth(page, name) {
+  await page.evaluate(s => document.querySelector(s).scrollIntoView({ block: 'center', inline: 'center' }), el(name));
+  await sleep(300);
+  const r = await page.evaluate(s => {
+    const b = document.querySelector(s).getBoundingClientRect();
+    return { x: b.left, y: b.top, width: b.width, height: b.height };
+  }, el(name));
+  const shot = decodePng(await page.screenshot({ x: Math.max(0, r.x - 2), y: Math.max(0, r.y), width: r.width + 4, height: r.height }));
+  let first = -1, last = -1;
+  for (let x = 0; x < shot.width; x++)
+    for (let y = 0; y < shot.height; y++) {
+      const [red, green, blue] = shot.at(x, y);
+      if ((red + green + blue) / 3 < 110) {
+        if (first < 0)
+          first = x;
+        last = x;
+        break;
+      }
+    }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// How blurred the text is: the mean length, in device pixels, of the runs of
+// half-tone pixels across the strokes of a label's text. Drawn at the
+// screen's density a stroke's edge is a pixel or so; magnified 2.5 times as a
+// picture, two and more.
+async function edgeWidth(page, name) {
+  const r = await page.evaluate(s => {
+    const b = document.querySelector(s).getBoundingClientRect();
+    const v = window.visualViewport;
+    return { x: (b.left - v.offsetLeft) * v.scale, y: (b.top - v.offsetTop) * v.scale, width: b.width * v.scale,
+             height: b.height * v.scale };
+  }, el(name));
+  const cdp = await page.page.createCDPSession();
+  const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { ...r, scale: 1 } });
+  await cdp.detach();
+  const shot = decodePng(Buffer.from(data, 'base64'));
+  let runs = 0, total = 0;
+  for (let y = 0; y < shot.height; y++) {
+    let run = 0;
+    for (let x = 0; x < shot.width; x++) {
+      const l = shot.at(x, y).reduce((a, b) => a + b, 0) / 3;
+      if (l > 40 && l < 200) {
+        run++;
+      } else if (run > 0) {
+        runs++;
+        total += run;
+        run = 0;
+      }
+    }
+  }
+  return runs ? total / runs : 0;
+}
+
+async function load(session, base) {
+  const { page } = session;
+  await page.goto(base);
+  await page.until(`!!document.querySelector('${el('OKButton')}')`, 90000, 'the about box as an element');
+  await sleep(500);
+  await page.key('Enter');
+  await page.until(`!document.querySelector('${el('OKButton')}')`, 10000, 'the about box to close');
+  await sleep(300);
+}
+
+// Tab from the height field through the first tab: each stop in view whole.
+async function tabStopsInView(session, check, what) {
+  const { page } = session;
+  await page.evaluate(s => document.querySelector(s).focus(), el('hEdit'));
+  await sleep(200);
+  const out = [];
+  for (const stop of firstTabStops) {
+    await page.key('Tab');
+    await sleep(150);
+    const name = await page.evaluate(() => document.activeElement && document.activeElement.dataset.name);
+    const box = await seen(page, name === 'ArvutPageControl' ? name : name);
+    if (name !== stop || !box || !box.inside)
+      out.push(`${stop}: focus on ${name}${box ? (box.inside ? '' : ' out of view') : ''}`);
+  }
+  for (const o of out)
+    console.log('     ' + o);
+  check(out.length === 0, `${what}: Tab reaches the first tab's ${firstTabStops.length} stops, each in view whole`);
+}
+
+async function clickLands(session, check, what, touch) {
+  const { page } = session;
+  await page.evaluate(s => document.querySelector(s).scrollIntoView({ block: 'center', inline: 'center' }), el('LEdit'));
+  await sleep(300);
+  const box = await seen(page, 'LEdit');
+  const at = [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+  if (touch)
+    await page.page.touchscreen.tap(...at);
+  else
+    await page.click(...at);
+  await sleep(400);
+  const focused = await page.evaluate(() => document.activeElement && document.activeElement.dataset.name);
+  check(focused === 'LEdit', `${what}: a ${touch ? 'tap' : 'click'} on the wall length field gives it the focus (${focused})`);
+}
+
+async function zoomPath(kind, base, check) {
+  const widths = {};
+  for (const p of pages) {
+    const session = await launch(kind, p.width, p.height);
+    try {
+      await session.page.resize(Math.round(p.width / p.zoom), Math.round(p.height / p.zoom), { deviceScaleFactor: p.zoom });
+      await load(session, base);
+      const width = await inkWidth(session.page, 'hLabel');
+      widths[p.name] = width;
+      if (p.of) {
+        const ratio = width / widths[p.of] / p.zoom;
+        check(ratio >= 0.9 && ratio <= 1.1,
+              `${p.name}: the text is ${(width / widths[p.of]).toFixed(2)} times as wide as at 100 % (${width} device pixels)`);
+      } else {
+        console.log(`     ${p.name}: "Высота стены h =" is ${width} device pixels wide`);
+      }
+      await tabStopsInView(session, check, p.name);
+      await clickLands(session, check, p.name, false);
+      if (p.zoom === 1 && p.width === 1366)
+        check(await session.page.evaluate('window.qubraFit.scale') < 1
+              && await session.page.evaluate('document.documentElement.scrollHeight <= innerHeight'),
+              `${p.name}: the window is scaled down a little to fit the page whole, as before`);
+    } finally {
+      await session.close();
+    }
+  }
+}
+
+async function phonePath(base, check, outDir, save) {
+  for (const name of phones) {
+    const device = puppeteer.KnownDevices[name];
+    const session = await launch('chromium', device.viewport.width, device.viewport.height);
+    try {
+      const { page } = session;
+      await page.page.emulate(device);
+      await load(session, base);
+      const text = await page.evaluate(() => {
+        const b = document.querySelector('#access [data-name="hEdit"]').getBoundingClientRect();
+        return b.height / 20 * 11;
+      });
+      check(text >= 11 - 0.01, `${name}: the design text is ${text.toFixed(1)} CSS pixels (the design's 11)`);
+      await save(page, `${outDir}/chromium-${name.replace(/ /g, '-')}-start.png`);
+      // A one-finger drag pans the page.
+      const before = await page.evaluate('[scrollX, scrollY]');
+      const cdp = await page.page.createCDPSession();
+      await cdp.send('Input.synthesizeScrollGesture', { x: 200, y: 300, xDistance: -150, yDistance: -100,
+                                                          gestureSourceType: 'touch', speed: 600 });
+      await sleep(500);
+      const after = await page.evaluate('[scrollX, scrollY]');
+      check(after[0] !== before[0] || after[1] !== before[1], `${name}: a one-finger drag pans the window (${before} -> ${after})`);
+      await save(page, `${outDir}/chromium-${name.replace(/ /g, '-')}-panned.png`);
+      await tabStopsInView(session, check, name);
+      await clickLands(session, check, name, true);
+      // The height field: the keyboard of digits, and digits typed there.
+      await page.evaluate(s => document.querySelector(s).scrollIntoView({ block: 'center', inline: 'center' }), el('hEdit'));
+      await sleep(300);
+      const h = await seen(page, 'hEdit');
+      await page.page.touchscreen.tap(Math.round(h.x + h.width - 3), Math.round(h.y + h.height / 2));
+      await sleep(400);
+      const asks = await page.evaluate(() => [document.activeElement.dataset.name, document.activeElement.inputMode]);
+      check(asks[0] === 'hEdit' && asks[1] === 'numeric', `${name}: a tap on the height field focuses it, asking for the keyboard of digits (${asks})`);
+      await page.key('Backspace');
+      await page.page.keyboard.sendCharacter('5');
+      await sleep(400);
+      const typed = await page.evaluate(s => document.querySelector(s).value, el('hEdit'));
+      check(typed === '3005', `${name}: a digit from the phone's keyboard reaches the field as a key does (${typed})`);
+      await page.page.keyboard.sendCharacter('x');
+      await sleep(300);
+      check(await page.evaluate(s => document.querySelector(s).value, el('hEdit')) === typed,
+            `${name}: a letter from the phone's keyboard is refused as a key is`);
+      if (name === 'iPhone 13') {
+        // Pinched to 2.5 over the height field: drawn sharp, and a tap lands.
+        const l = await seen(page, 'hLabel');
+        await cdp.send('Input.synthesizePinchGesture', { x: Math.round(l.x + l.width / 2), y: Math.round(l.y + l.height / 2),
+                                                          scaleFactor: 2.5, relativeSpeed: 400, gestureSourceType: 'touch' });
+        await page.until('window.visualViewport.scale > 2.3 && window.qubraFit.pinch > 2.3', 10000, 'the pinch');
+        await sleep(800);
+        const density = await page.evaluate(() => {
+          const c = document.getElementById('screen');
+          return c.width / c.getBoundingClientRect().width / window.qubraFit.scale;
+        });
+        const wanted = 3 * (await page.evaluate('window.visualViewport.scale'));
+        check(Math.abs(density - wanted) / wanted < 0.02,
+              `${name} pinched to 2.5: the program draws ${density.toFixed(2)} pixels per CSS pixel, the screen's density times the pinch (${wanted.toFixed(2)})`);
+        const edge = await edgeWidth(page, 'hLabel');
+        check(edge > 0 && edge < 1.8, `${name} pinched to 2.5: the text's edges are sharp (half-tone runs of ${edge.toFixed(2)} pixels)`);
+        await save(page, `${outDir}/chromium-iPhone-13-pinched.png`);
+        const f = await seen(page, 'LEdit');
+        if (f && f.inside) {
+          await page.page.touchscreen.tap(Math.round(f.x + f.width / 2), Math.round(f.y + f.height / 2));
+          await sleep(400);
+          const focused = await page.evaluate(() => document.activeElement.dataset.name);
+          check(focused === 'LEdit', `${name} pinched to 2.5: a tap on the wall length field gives it the focus (${focused})`);
+        }
+      }
+      await cdp.detach();
+    } finally {
+      await session.close();
+    }
+  }
+}
+
+// The download on a slow link (1.6 Mbit/s): the bar's value rises, at least
+// once a second, and reaches 100 before the program runs.
+async function progressPath(base, check, outDir, save) {
+  const session = await launch('chromium', 1280, 900);
+  try {
+    const { page } = session;
+    const cdp = await page.page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+                                                          uploadThroughput: 0.75e6 / 8 });
+    await page.goto(base);
+    const samples = [];
+    const start = Date.now();
+    let shot = false;
+    for (;;) {
+      const s = await page.evaluate(() => {
+        const bar = document.getElementById('progress');
+        return { hidden: bar.hidden, value: bar.hasAttribute('value') ? bar.value : null,
+                 text: document.getElementById('status').textContent,
+                 running: (window.qubraSteps || []).some(x => x[0] === 'Running') };
+      });
+      samples.push({ t: Date.now() - start, ...s });
+      if (!shot && s.value > 40) {
+        shot = true;
+        await save(page, `${outDir}/chromium-progress.png`);
+      }
+      if (s.running || Date.now() - start > 120000)
+        break;
+      await sleep(250);
+    }
+    await cdp.detach();
+    const shown = samples.filter(s => !s.hidden && s.value !== null && !s.running);
+    console.log(`     ${shown.length} samples over ${(samples[samples.length - 1].t / 1000).toFixed(1)} s: `
+                + shown.filter((s, i) => i % 8 === 0).map(s => `${(s.t / 1000).toFixed(1)} s ${s.value} %`).join(', '));
+    const rising = shown.every((s, i) => i === 0 || s.value >= shown[i - 1].value);
+    let stall = 0;
+    for (let i = 1, since = shown.length ? shown[0].t : 0; i < shown.length; i++) {
+      if (shown[i].value !== shown[i - 1].value || shown[i].value === 100)
+        since = shown[i].t;
+      stall = Math.max(stall, shown[i].t - since);
+    }
+    check(shown.length > 10 && rising, 'on a slow link the download\'s bar shows and its value rises');
+    check(stall <= 1000, `it moves at least once a second (longest still: ${stall} ms)`);
+    check(shown.some(s => s.value === 100 && /Подготовка программы/.test(s.text)),
+          'it reaches 100 before the program runs, and the page then says "Подготовка программы…"');
+    check(shown.some(s => /^Загрузка программы… \d+\u00a0%$/.test(s.text)), 'while it downloads the page says "Загрузка программы… N %"');
+    check(samples[samples.length - 1].running, 'the program runs');
+    check(await page.evaluate(() => document.getElementById('progress').getAttribute('aria-label')) === 'Загрузка программы',
+          'the bar is a progress bar named for what it shows');
+  } finally {
+    await session.close();
+  }
+}
+
+module.exports = { zoomPath, phonePath, progressPath };
