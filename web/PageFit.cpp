@@ -53,11 +53,17 @@ public:
                         desktop_ = desktop;
                         const QPoint before = window->pos();
                         FollowMainWindow(window, Centre(window) - before);
-                    }
-                    if (screen->devicePixelRatio() != ratio_) {
-                        ratio_ = screen->devicePixelRatio();
                         RepaintAll();
                     }
+                    // A new pixel ratio (a new scale, a pinch) is taken by
+                    // Qt once this change has run its course; then every
+                    // window is drawn anew at it.
+                    QTimer::singleShot(0, window, [this, screen] {
+                        if (screen->devicePixelRatio() != ratio_) {
+                            ratio_ = screen->devicePixelRatio();
+                            RepaintAll();
+                        }
+                    });
                 });
             desktop_ = Desktop(window).size();
             if (window->screen())

@@ -7,7 +7,8 @@
 // tables  the QtTest programs built for wasm (web/tests.html)
 // page    the program's page: start, about box, a typed height, a calculation,
 //         a refused entry, printing to a PDF; the page's fit at smaller sizes;
-//         the page as screen readers meet it (web/access-test.js);
+//         the page as screen readers meet it (web/access-test.js); zoomed in,
+//         and in Chromium on a phone and on a slow link (web/zoom-test.js);
 //         the restart without the network and an update to a new build; in
 //         Chromium its installability, in Firefox the page without WebGL
 // shots   screenshots of the page at 1366x657 and 1024x600 into OUT-DIR, with a
@@ -23,6 +24,7 @@ const { execFileSync } = require('child_process');
 const { launch, decodePng, sleep, browsers: allBrowsers } = require('./browser.js');
 const { serve } = require('./serve.js');
 const { accessPath } = require('./access-test.js');
+const { zoomPath, phonePath, progressPath } = require('./zoom-test.js');
 
 const [buildDir, outDir, port, mode, ...chosen] = process.argv.slice(2);
 const browsers = chosen.length ? chosen : allBrowsers;
@@ -94,7 +96,7 @@ const places = {
   signSize: [11, 20], // from each sign's top-left corner
   fileMenu: [24, 9], printItem: [60, 31], resultsMenu: [192, 9], showResultsItem: [220, 31],
   background: [400, 650], // plain window face below the tab pages
-  statusBar: [400, 662],
+  statusBar: [825, 662], // right of any hint the status bar shows
 };
 // Dialogs are centred over the main window; places in their client areas.
 const aboutBox = { width: 303, height: 254, ok: [150, 236] };
@@ -106,19 +108,24 @@ const lime = [0, 255, 0];
 // The report's first line with no project title given.
 const expectedFirstLine = 'ДАННЫЕ РАСЧЕТА "Без названия"';
 
-// The page's layout for a page size: the scale that fits the window with its
-// frame (never above 1), and where the window's client area lands. The
-// program centres the window on its screen, the page scaled up by 1 / scale.
+// The page's layout for a page size, as web/fit.js lays it out: the scale
+// that fits the window with its frame, where that is 0.9 or more, else 1;
+// the program's desktop, the page or the window where that is larger; and
+// where the window's client area lands on it, centred. Places are on the
+// page (the document), in CSS pixels; where the page scrolls, onPage()
+// scrolls them into view first.
 function layout(width, height) {
-  const scale = Math.min(1, width / frameSize.width, height / frameSize.height);
-  const screen = [Math.round(width / scale), Math.round(height / scale)];
-  const centre = screen.map(side => Math.floor((side - 1) / 2));
+  const whole = Math.min(1, width / frameSize.width, height / frameSize.height);
+  const scale = whole >= 0.9 ? whole : 1;
+  const desktop = [Math.floor(Math.max(width / scale, frameSize.width) + 1e-6),
+                   Math.floor(Math.max(height / scale, frameSize.height) + 1e-6)];
+  const centre = desktop.map(side => Math.floor((side - 1) / 2));
   const left = Math.max(0, centre[0] - Math.floor(frameSize.width / 2));
   const top = Math.max(0, centre[1] - Math.floor(frameSize.height / 2));
   const origin = [left + frame.left, top + frame.top];
   const toPage = ([x, y]) => [Math.round((origin[0] + x) * scale), Math.round((origin[1] + y) * scale)];
   return {
-    scale, frameTopLeft: [left, top],
+    scale, frameTopLeft: [left, top], scrolls: scale === 1 && (desktop[0] > width || desktop[1] > height),
     inMain: at => toPage(at),
     inDialog: (dialog, [x, y]) => toPage([Math.floor((mainSize.width - dialog.width) / 2) + x,
                                           Math.floor((mainSize.height - dialog.height) / 2) + y]),
@@ -126,6 +133,31 @@ function layout(width, height) {
     frameOnPage: { left: left * scale, top: top * scale,
                    right: (left + frameSize.width) * scale, bottom: (top + frameSize.height) * scale },
   };
+}
+
+// A place on the page scrolled into view (with room around it) where the
+// page scrolls; in the viewport's coordinates, where the mouse goes. (A
+// screenshot's clip takes the page's own.)
+async function onPage(page, point, room = 40) {
+  const [x, y] = point;
+  const [sx, sy, w, h] = await page.evaluate('[scrollX, scrollY, innerWidth, innerHeight]');
+  let nx = sx, ny = sy;
+  if (x - room < sx || x + room > sx + w)
+    nx = Math.max(0, x - Math.floor(w / 2));
+  if (y - room < sy || y + room > sy + h)
+    ny = Math.max(0, y - Math.floor(h / 2));
+  if (nx !== sx || ny !== sy) {
+    await page.evaluate(`scrollTo(${nx}, ${ny})`);
+    await sleep(300);
+  }
+  const [ax, ay] = await page.evaluate('[scrollX, scrollY]');
+  return [x - ax, y - ay];
+}
+
+// The same place scrolled into view, in the page's coordinates.
+async function revealed(page, point, room = 40) {
+  await onPage(page, point, room);
+  return point;
 }
 
 const sameColour = (a, b, tolerance = 8) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
@@ -249,16 +281,16 @@ async function draggedDialogFollowsFit(page) {
 // "РАССЧИТАТЬ" turns the four signs of the first tab green. A double click
 // selects the number; typing over the selection never leaves the field empty.
 async function typeHeightAndCalculate(page, at, height, what) {
-  await page.click(...at.inMain(places.hEdit), 2);
+  await page.click(...await onPage(page, at.inMain(places.hEdit)), 2);
   await sleep(300);
   await page.type(height);
   await page.key('Tab');
   await sleep(200);
-  await page.click(...at.inMain(places.calculate));
+  await page.click(...await onPage(page, at.inMain(places.calculate)));
   await sleep(500);
   const size = places.signSize.map(side => Math.max(4, Math.floor(side * at.scale)));
   for (const [name, place] of Object.entries(places.signs)) {
-    const share = await colourShare(page, at.inMain(place), size, lime);
+    const share = await colourShare(page, await revealed(page, at.inMain(place)), size, lime);
     check(share > 0.3, `${what}: "РАССЧИТАТЬ" turns ${name} green (${(share * 100).toFixed(0)} % lime)`);
   }
 }
@@ -364,37 +396,50 @@ async function wholePath(session, downloads) {
   await page.page.bringToFront();
 }
 
-// The page made smaller than the window: the whole window shows, scaled to
-// fit, drawn at the page's own pixel density; clicks and keys reach what is
-// drawn where it is drawn.
+// The page made smaller than the window. A little smaller (a 1366x768
+// laptop's page): the whole window shows, scaled to fit, drawn at the page's
+// own pixel density. Smaller still: the window shows at its full size and the
+// page scrolls to all of it. Clicks and keys reach what is drawn where it is
+// drawn.
 async function fitPath(session) {
   const sizes = [[1366, 657], [1280, 600], [1024, 600]];
   const { page } = session;
   for (const [width, height] of sizes) {
     const at = await resizePage(page, width, height);
     await sleep(500);
-    // Drawn at the page's density, or at a whole multiple of it where that
-    // would take a pixel ratio below 1, which Qt 6.4 cannot paint.
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('screen');
-      return { width: c.width, height: c.height, oversample: window.qubraFit.oversample };
+      return { width: c.width, height: c.height, oversample: window.qubraFit.oversample,
+               scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight };
     });
-    const times = Math.ceil(1 / at.scale - 1e-9);
-    check(canvas.oversample === times && canvas.width === width * times && canvas.height === height * times,
-          `${width}x${height}: the program draws into ${times} x ${times} pixels per pixel of the page (canvas ${canvas.width}x${canvas.height})`);
+    if (!at.scrolls) {
+      // Drawn at the page's density, or at a whole multiple of it where that
+      // would take a pixel ratio below 1, which Qt 6.4 cannot paint.
+      const times = Math.ceil(1 / at.scale - 1e-9);
+      check(canvas.oversample === times && canvas.width === width * times && canvas.height === height * times,
+            `${width}x${height}: the program draws into ${times} x ${times} pixels per pixel of the page (canvas ${canvas.width}x${canvas.height})`);
+      const box = at.frameOnPage;
+      check(at.scale >= 0.9 && box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
+            `${width}x${height}: the window with its frame fits the page at ${(at.scale * 100).toFixed(1)} %`);
+      check(canvas.scrollHeight <= height && canvas.scrollWidth <= width, `${width}x${height}: the page does not scroll`);
+    } else {
+      check(canvas.oversample === 1 && canvas.height === frameSize.height && canvas.width === Math.max(width, frameSize.width),
+            `${width}x${height}: the window shows at 100 % on a desktop of its own size (canvas ${canvas.width}x${canvas.height})`);
+      check(canvas.scrollHeight >= frameSize.height, `${width}x${height}: the page scrolls to the whole window (${canvas.scrollHeight} high)`);
+    }
+    // The title bar at the top, the status bar at the bottom: both reached.
     const box = at.frameOnPage;
-    check(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
-          `${width}x${height}: the window with its frame fits the page at ${(at.scale * 100).toFixed(1)} %`);
-    // The title bar at the top, the status bar at the bottom: both on the page.
-    check(await isTitleBar(page, [Math.round((box.left + box.right) / 2), Math.round(box.top + 12 * at.scale)]),
+    check(await isTitleBar(page, await revealed(page, [Math.round((box.left + box.right) / 2), Math.round(box.top + 12 * at.scale)], 20)),
           `${width}x${height}: the title bar is on the page`);
-    check(sameColour(await pixel(page, at.inMain(places.statusBar)), windowFace, 4),
+    check(sameColour(await pixel(page, await revealed(page, at.inMain(places.statusBar), 20)), windowFace, 4),
           `${width}x${height}: the status bar is on the page`);
+    await page.evaluate('scrollTo(0, 0)');
   }
   // Calculated with the mouse and the keyboard at the smallest size.
   const at = layout(1024, 600);
   await typeHeightAndCalculate(page, at, '3600', '1024x600');
   check(await running(page), 'the program still runs');
+  await page.evaluate('scrollTo(0, 0)');
 }
 
 // After one visit the page starts without the network.
@@ -510,6 +555,17 @@ async function pageTest(kind, serveFolder) {
     throw error;
   } finally {
     await session.close();
+    await server.stop();
+  }
+  // Zoomed in, and in Chromium on a phone and on a slow link.
+  server = await serveFolder(dist);
+  try {
+    await zoomPath(kind, base, check);
+    if (kind === 'chromium') {
+      await phonePath(base, check, outDir, save);
+      await progressPath(base, check, outDir, save);
+    }
+  } finally {
     await server.stop();
   }
   if (kind === 'firefox') {

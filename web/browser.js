@@ -186,8 +186,11 @@ class Page {
     }
   }
 
+  // A clip is in the page's coordinates and within what is seen: a capture
+  // beyond the viewport would make the page larger for a moment, which the
+  // program's page takes for a new size.
   async screenshot(clip) {
-    const options = { type: 'png' };
+    const options = { type: 'png', captureBeyondViewport: false };
     if (clip)
       options.clip = clip;
     return Buffer.from(await this.page.screenshot(options));

@@ -64,6 +64,22 @@
 
   const pageSize = () => ({ width: document.documentElement.clientWidth, height: document.documentElement.clientHeight });
 
+  // The pinch up to which the program draws sharp: each of its windows is
+  // drawn whole into a picture of its own at the pixel ratio, which the
+  // graphics card must hold, and 8192 pixels a side is all that is asked of
+  // it (some 40 million pixels for the main window). Beyond that the picture
+  // is magnified.
+  function sharpest() {
+    let most = 8192;
+    try {
+      const gl = canvas.getContext('webgl');
+      if (gl)
+        most = Math.min(most, gl.getParameter(gl.MAX_TEXTURE_SIZE));
+    } catch (e) { /* the program's context is made by the page */ }
+    const side = windowSize ? Math.max(windowSize.width, windowSize.height) : 1000;
+    return Math.max(1, most / side / (realRatio() * scale));
+  }
+
   // Fits the desktop to the page; true when the program's screen changed.
   function fit() {
     const page = pageSize();
@@ -76,7 +92,7 @@
       width: Math.max(page.width / scale, windowSize ? windowSize.width : 0) + 1e-6,
       height: Math.max(page.height / scale, windowSize ? windowSize.height : 0) + 1e-6,
     };
-    pinch = viewport && viewport.scale > 1.01 ? viewport.scale : 1;
+    pinch = viewport && viewport.scale > 1.01 ? Math.min(viewport.scale, sharpest()) : 1;
     if (pinch === 1) {
       screen = { x: 0, y: 0, width: desktop.width, height: desktop.height };
     } else {
@@ -197,6 +213,8 @@
     get oversample() { return oversample; },
     get pinch() { return pinch; },
     get presses() { return presses; },
+    // The page's own pixel ratio (the screen's density times the zoom).
+    get realRatio() { return realRatio(); },
     // The program's desktop, on which its main window is centred.
     get desktop() { return { width: Math.floor(desktop.width), height: Math.floor(desktop.height) }; },
   };

@@ -28,7 +28,7 @@ const el = name => `#access [data-name="${name}"]`;
 
 // An element's box on the screen, in CSS pixels of the visual viewport, and
 // whether it lies inside what is seen.
-async function seen(page, name) {
+async function seen(page, name, by = 'name') {
   return page.evaluate(s => {
     const e = document.querySelector(s);
     if (!e)
@@ -37,10 +37,12 @@ async function seen(page, name) {
     const v = window.visualViewport || { offsetLeft: 0, offsetTop: 0, width: innerWidth, height: innerHeight, scale: 1 };
     const box = { x: (r.left - v.offsetLeft) * v.scale, y: (r.top - v.offsetTop) * v.scale,
                   width: r.width * v.scale, height: r.height * v.scale };
-    const inside = box.x >= -1 && box.y >= -1 && box.x + box.width <= v.width * v.scale + 1
-      && box.y + box.height <= v.height * v.scale + 1;
+    // Whole, or where it is larger than what is seen (a tab's caption wider
+    // than a phone), over all of it.
+    const fits = (from, size, room) => (from >= -1 && from + size <= room + 1) || (size > room && from <= 1 && from + size >= room - 1);
+    const inside = fits(box.x, box.width, v.width * v.scale) && fits(box.y, box.height, v.height * v.scale);
     return { ...box, inside };
-  }, el(name));
+  }, `#access [data-${by}="${name}"]`);
 }
 
 // The ink of a label's text on the window's face, in device pixels: the
@@ -72,20 +74,18 @@ async function inkWidth(page, name) {
 // screen's density a stroke's edge is a pixel or so; magnified 2.5 times as a
 // picture, two and more.
 async function edgeWidth(page, name) {
+  // What is seen, at the screen's own pixels, and the label's part of it.
+  const shot = decodePng(await page.screenshot());
   const r = await page.evaluate(s => {
     const b = document.querySelector(s).getBoundingClientRect();
-    const v = window.visualViewport;
-    return { x: (b.left - v.offsetLeft) * v.scale, y: (b.top - v.offsetTop) * v.scale, width: b.width * v.scale,
-             height: b.height * v.scale };
+    const v = window.visualViewport, k = v.scale * window.qubraFit.realRatio;
+    return { x: Math.round((b.left - v.offsetLeft) * k), y: Math.round((b.top - v.offsetTop) * k),
+             width: Math.round(b.width * k), height: Math.round(b.height * k) };
   }, el(name));
-  const cdp = await page.page.createCDPSession();
-  const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { ...r, scale: 1 } });
-  await cdp.detach();
-  const shot = decodePng(Buffer.from(data, 'base64'));
   let runs = 0, total = 0;
-  for (let y = 0; y < shot.height; y++) {
+  for (let y = Math.max(0, r.y); y < Math.min(shot.height, r.y + r.height); y++) {
     let run = 0;
-    for (let x = 0; x < shot.width; x++) {
+    for (let x = Math.max(0, r.x); x < Math.min(shot.width, r.x + r.width); x++) {
       const l = shot.at(x, y).reduce((a, b) => a + b, 0) / 3;
       if (l > 40 && l < 200) {
         run++;
@@ -97,6 +97,18 @@ async function edgeWidth(page, name) {
     }
   }
   return runs ? total / runs : 0;
+}
+
+// Fingers put down at `from` and moved in steps to `to`, then lifted: one
+// finger drags, two pinch (by the ratio of their distances).
+async function touchPath(cdp, from, to, steps = 12) {
+  const at = t => from.map(([x, y], i) => ({ x: Math.round(x + (to[i][0] - x) * t), y: Math.round(y + (to[i][1] - y) * t), id: i }));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  for (let i = 1; i <= steps; i++) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(i / steps) });
+    await sleep(16);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
 async function load(session, base) {
@@ -118,8 +130,14 @@ async function tabStopsInView(session, check, what) {
   for (const stop of firstTabStops) {
     await page.key('Tab');
     await sleep(150);
-    const name = await page.evaluate(() => document.activeElement && document.activeElement.dataset.name);
-    const box = await seen(page, name === 'ArvutPageControl' ? name : name);
+    // The tab row stands for its tab, which takes the page's focus.
+    const name = await page.evaluate(() => {
+      const e = document.activeElement;
+      if (e && e.getAttribute('role') === 'tab')
+        e.dataset.stop = 'ArvutPageControl';
+      return e && (e.dataset.stop || e.dataset.name);
+    });
+    const box = await seen(page, name, name === 'ArvutPageControl' ? 'stop' : 'name');
     if (name !== stop || !box || !box.inside)
       out.push(`${stop}: focus on ${name}${box ? (box.inside ? '' : ' out of view') : ''}`);
   }
@@ -179,18 +197,25 @@ async function phonePath(base, check, outDir, save) {
       const { page } = session;
       await page.page.emulate(device);
       await load(session, base);
+      // As seen: the CSS pixels at the page's zoom (a phone's browser would
+      // zoom a page wider than its screen out to fit, 0.46).
       const text = await page.evaluate(() => {
         const b = document.querySelector('#access [data-name="hEdit"]').getBoundingClientRect();
-        return b.height / 20 * 11;
+        return b.height / 20 * 11 * window.visualViewport.scale;
       });
-      check(text >= 11 - 0.01, `${name}: the design text is ${text.toFixed(1)} CSS pixels (the design's 11)`);
+      check(Math.abs(text - 11) < 0.1, `${name}: the design text shows at ${text.toFixed(1)} CSS pixels (the design's 11)`);
       await save(page, `${outDir}/chromium-${name.replace(/ /g, '-')}-start.png`);
       // A one-finger drag pans the page.
       const before = await page.evaluate('[scrollX, scrollY]');
       const cdp = await page.page.createCDPSession();
-      await cdp.send('Input.synthesizeScrollGesture', { x: 200, y: 300, xDistance: -150, yDistance: -100,
-                                                          gestureSourceType: 'touch', speed: 600 });
-      await sleep(500);
+      const [vw, vh] = [device.viewport.width, device.viewport.height];
+      await sleep(1000);
+      // Along the diagonal: a drag that is mostly along one axis keeps to
+      // that axis, and a phone's page may scroll along the other only.
+      const [dx, dy] = [Math.round(vw * 0.7), Math.round(vh * 0.7)];
+      const d = Math.min(vw, vh) * 0.4;
+      await touchPath(cdp, [[dx, dy]], [[Math.round(dx - d), Math.round(dy - d)]]);
+      await sleep(800);
       const after = await page.evaluate('[scrollX, scrollY]');
       check(after[0] !== before[0] || after[1] !== before[1], `${name}: a one-finger drag pans the window (${before} -> ${after})`);
       await save(page, `${outDir}/chromium-${name.replace(/ /g, '-')}-panned.png`);
@@ -214,21 +239,31 @@ async function phonePath(base, check, outDir, save) {
       check(await page.evaluate(s => document.querySelector(s).value, el('hEdit')) === typed,
             `${name}: a letter from the phone's keyboard is refused as a key is`);
       if (name === 'iPhone 13') {
-        // Pinched to 2.5 over the height field: drawn sharp, and a tap lands.
+        // Pinched over the height field with two fingers: the program
+        // follows the pinch and draws at the screen's density times it.
+        const sharpAt1 = await edgeWidth(page, 'hLabel');
         const l = await seen(page, 'hLabel');
-        await cdp.send('Input.synthesizePinchGesture', { x: Math.round(l.x + l.width / 2), y: Math.round(l.y + l.height / 2),
-                                                          scaleFactor: 2.5, relativeSpeed: 400, gestureSourceType: 'touch' });
-        await page.until('window.visualViewport.scale > 2.3 && window.qubraFit.pinch > 2.3', 10000, 'the pinch');
+        const [cx, cy] = [Math.round(l.x + l.width / 2), Math.round(l.y + l.height / 2)];
+        await touchPath(cdp, [[cx - 60, cy], [cx + 60, cy]], [[cx - 90, cy], [cx + 90, cy]], 20);
+        await page.until('window.visualViewport.scale > 1.3 && window.qubraFit.pinch > 1.3', 10000, 'the pinch');
+        check(true, `${name}: two fingers pinch the page (${(await page.evaluate('visualViewport.scale')).toFixed(2)} times), and the program follows`);
+        // Then exactly 2.5 (the DevTools protocol's page scale).
+        await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2.5 });
+        await page.until('Math.abs(window.visualViewport.scale - 2.5) < 0.01 && Math.abs(window.qubraFit.pinch - 2.5) < 0.01', 10000, 'the pinch to 2.5');
         await sleep(800);
+        await page.evaluate(s => document.querySelector(s).scrollIntoView({ block: 'center', inline: 'start' }), el('hLabel'));
+        await sleep(800);
+        // The canvas's pixels against the screen's pixels it covers.
         const density = await page.evaluate(() => {
           const c = document.getElementById('screen');
-          return c.width / c.getBoundingClientRect().width / window.qubraFit.scale;
+          const seenWidth = parseFloat(c.style.width) * window.qubraFit.scale * window.visualViewport.scale;
+          return c.width / (seenWidth * window.qubraFit.realRatio);
         });
-        const wanted = 3 * (await page.evaluate('window.visualViewport.scale'));
-        check(Math.abs(density - wanted) / wanted < 0.02,
-              `${name} pinched to 2.5: the program draws ${density.toFixed(2)} pixels per CSS pixel, the screen's density times the pinch (${wanted.toFixed(2)})`);
-        const edge = await edgeWidth(page, 'hLabel');
-        check(edge > 0 && edge < 1.8, `${name} pinched to 2.5: the text's edges are sharp (half-tone runs of ${edge.toFixed(2)} pixels)`);
+        check(Math.abs(density - 1) < 0.02,
+              `${name} pinched to 2.5: the program draws ${density.toFixed(2)} of its pixels per pixel of the screen`);
+        const sharpAt25 = await edgeWidth(page, 'hLabel');
+        check(sharpAt25 > 0 && sharpAt25 < 1.5 * sharpAt1,
+              `${name} pinched to 2.5: the text's edges are as sharp as unpinched (half-tone runs of ${sharpAt25.toFixed(2)} pixels, ${sharpAt1.toFixed(2)} unpinched; a picture magnified 2.5 times has them 2.5 times as long)`);
         await save(page, `${outDir}/chromium-iPhone-13-pinched.png`);
         const f = await seen(page, 'LEdit');
         if (f && f.inside) {
