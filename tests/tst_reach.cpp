@@ -550,14 +550,23 @@ private slots:
             }
         };
         if (scenario == QLatin1String("warning")) {
-            // The real warning box, as the user gets it.
+            // The real warning box, as the user gets it: read while it waits
+            // for its OK (on the desktop, in its own event loop), or at once
+            // where it does not wait (in a browser).
             Warning::SetRecorder({});
-            QTimer::singleShot(0, [&] {
+            bool seen = false;
+            const auto readBox = [&] {
+                if (seen)
+                    return;
+                seen = true;
                 readAll();
                 if (QWidget *box = QApplication::activeModalWidget())
                     box->close();
-            });
+            };
+            QObject context;
+            QTimer::singleShot(0, &context, readBox);
             f->retype(f->edit("hEdit"), QStringLiteral("12000"));
+            readBox();
         } else {
             reach(scenario);
             readAll();

@@ -153,14 +153,13 @@ QString Keyboard(Qt::InputMethodHints hints)
 class PageTree : public QObject
 {
 public:
-    explicit PageTree(QObject *parent) : QObject(parent) { instance_ = this; }
-    ~PageTree() override
-    {
-        if (instance_ == this)
-            instance_ = nullptr;
-    }
+    using QObject::QObject;
 
-    static PageTree *instance() { return instance_; }
+    // The application's tree, once made (a child of the application object).
+    static PageTree *instance()
+    {
+        return qApp ? qApp->findChild<PageTree *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
 
     void Start()
     {
@@ -196,7 +195,7 @@ public:
             widget->setFocus(Qt::OtherFocusReason);
         // A tab stands for its tab bar; focused, the tab is also chosen.
         QAccessibleInterface *iface = QAccessible::accessibleInterface(id);
-        if (iface && iface->role() == QAccessible::PageTab && !iface->state().selected)
+        if (iface && iface->role() == QAccessible::PageTab && !(iface->state().selected || iface->state().focused))
             Activate(id);
         Schedule(true);
     }
@@ -269,7 +268,6 @@ protected:
     }
 
 private:
-    static PageTree *instance_;
     QHash<QAccessible::Id, Node> shown_; // as the page holds them
     QList<QAccessible::Id> order_;
     bool scheduled_ = false;
@@ -278,7 +276,7 @@ private:
 
     static void Heard(QAccessibleEvent *event)
     {
-        PageTree *tree = instance_;
+        PageTree *tree = instance();
         if (!tree)
             return;
         switch (event->type()) {
@@ -548,8 +546,6 @@ private:
         }
     }
 };
-
-PageTree *PageTree::instance_ = nullptr;
 
 // Waits for the main window's first painting: the tree is made once the
 // page has shown it, so that the program is on the page as soon as before.

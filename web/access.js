@@ -226,6 +226,12 @@
     }
     for (const node of change.changed || [])
       apply(elements.get(node.i), node, node.p ? nodes.get(node.p) : null);
+    // While a modal window is open, the windows under it can be neither
+    // reached nor read (as the program lets nothing else take the keyboard).
+    const windows = [...layer.children].filter(w => !w.classList.contains('qubra-fixed'));
+    const modal = windows.filter(w => w.getAttribute('aria-modal') === 'true').pop();
+    for (const w of windows)
+      w.inert = !!modal && w !== modal;
   }
 
   function focus(id) {
@@ -358,8 +364,11 @@
     module.qubraAccessFocus(id);
   });
   // A screen reader's activation of an element (the mouse never reaches
-  // the layer).
-  layer.addEventListener('click', event => {
+  // the layer). Heard on the document: a listener on the layer would make
+  // a browser offer every element as one to click.
+  document.addEventListener('click', event => {
+    if (!layer.contains(event.target))
+      return;
     const id = idOf(event.target);
     if (!module || id === undefined)
       return;
