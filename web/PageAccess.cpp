@@ -152,6 +152,8 @@ QString Keyboard(Qt::InputMethodHints hints)
 
 class PageTree : public QObject
 {
+    Q_OBJECT // for qobject_cast: instance() tells it from the application's other children
+
 public:
     using QObject::QObject;
 
@@ -605,3 +607,5 @@ void PageAccess::Install(QObject *application)
 {
     application->installEventFilter(new Starter(application));
 }
+
+#include "PageAccess.moc"
