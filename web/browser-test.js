@@ -552,6 +552,8 @@ async function pageTest(kind, serveFolder) {
     server = await serveFolder(dist);
   } catch (error) {
     await save(session.page, path.join(outDir, `${kind}-failed.png`)).catch(() => {});
+    for (const line of session.page.console.slice(-20))
+      console.log('     console: ' + line);
     throw error;
   } finally {
     await session.close();

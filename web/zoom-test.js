@@ -273,6 +273,27 @@ async function phonePath(base, check, outDir, save) {
           check(focused === 'LEdit', `${name} pinched to 2.5: a tap on the wall length field gives it the focus (${focused})`);
         }
       }
+      if (name === 'iPhone 13') {
+        // Turned: the window is fitted to the turned page anew.
+        await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 1 });
+        const turned = puppeteer.KnownDevices['iPhone 13 landscape'];
+        await page.page.emulate(turned);
+        await page.until(`window.qubraFit.desktop.width === ${Math.max(turned.viewport.width, 843)} && window.qubraFit.pinch === 1`,
+                         10000, 'the fit to the turned phone');
+        await sleep(800);
+        const main = await page.evaluate(() => {
+          const b = document.querySelector('#access main').getBoundingClientRect();
+          return { left: b.left + scrollX, top: b.top + scrollY, width: b.width };
+        });
+        check(Math.abs(main.left - Math.floor((Math.max(844, 843) - 843) / 2) - 4) <= 1 && main.width === 835,
+              `${name} turned: the window is fitted anew to the turned page (at ${main.left.toFixed(0)}, ${main.top.toFixed(0)})`);
+        // The height typed above withdrew the results: calculated again
+        // (a double tap on "РАССЧИТАТЬ" as a screen reader presses it), they
+        // are Tab stops again.
+        await page.evaluate(s => document.querySelector(s).click(), el('Button1'));
+        await page.until(`!!document.querySelector('${el('KTingLabel3')}')`, 5000, 'the results again');
+        await tabStopsInView(session, check, `${name} turned`);
+      }
       await cdp.detach();
     } finally {
       await session.close();
