@@ -438,7 +438,8 @@ private:
             flags |= Mixed;
         if (state.multiLine)
             flags |= Multiline;
-        if (QWidget *widget = WidgetOf(iface)) {
+        QWidget *widget = WidgetOf(iface);
+        if (widget) {
             // A label whose focus is taken by a proxy over it.
             if (QWidget *proxy = widget->focusProxy(); proxy && proxy->focusPolicy() != Qt::NoFocus)
                 flags |= Focusable;
@@ -446,7 +447,7 @@ private:
                 flags |= Modal;
         }
         node.flags = flags;
-        if (QWidget *widget = WidgetOf(iface); widget && node.role == QLatin1String("textbox"))
+        if (widget && node.role == QLatin1String("textbox"))
             node.keyboard = Keyboard(widget->inputMethodHints());
         if (QAccessibleTextInterface *text = iface->textInterface(); text && node.role == QLatin1String("textbox")) {
             node.cursor = text->cursorPosition();

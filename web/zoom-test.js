@@ -5,6 +5,7 @@
 // digits for the number fields; the download's progress on a slow link.
 const puppeteer = require('puppeteer-core');
 const { launch, decodePng, sleep } = require('./browser.js');
+const { byName: el } = require('./access-test.js');
 
 const windowFace = [239, 239, 239];
 
@@ -23,8 +24,6 @@ const phones = ['iPhone 13', 'iPhone 13 landscape'];
 const firstTabStops = ['LEdit', 'rooEdit', 'TKComboBox', 'ArvutPageControl', 'PvldEdit', 'evlEdit', 'PydEdit',
                        'eyEdit', 'qtdEdit', 'Button1', 'LhLabel6', 'Msd1Label1', 'eLabel2', 'KTingLabel1',
                        'MsdmLabel1', 'eLabel4', 'KTingLabel2', 'Msd2Label1', 'eLabel6', 'KTingLabel3'];
-
-const el = name => `#access [data-name="${name}"]`;
 
 // An element's box on the screen, in CSS pixels of the visual viewport, and
 // whether it lies inside what is seen.
@@ -272,20 +271,19 @@ async function phonePath(base, check, outDir, save) {
           const focused = await page.evaluate(() => document.activeElement.dataset.name);
           check(focused === 'LEdit', `${name} pinched to 2.5: a tap on the wall length field gives it the focus (${focused})`);
         }
-      }
-      if (name === 'iPhone 13') {
         // Turned: the window is fitted to the turned page anew.
         await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 1 });
         const turned = puppeteer.KnownDevices['iPhone 13 landscape'];
         await page.page.emulate(turned);
-        await page.until(`window.qubraFit.desktop.width === ${Math.max(turned.viewport.width, 843)} && window.qubraFit.pinch === 1`,
+        const across = turned.viewport.width;
+        await page.until(`window.qubraFit.desktop.width === ${Math.max(across, 843)} && window.qubraFit.pinch === 1`,
                          10000, 'the fit to the turned phone');
         await sleep(800);
         const main = await page.evaluate(() => {
           const b = document.querySelector('#access main').getBoundingClientRect();
           return { left: b.left + scrollX, top: b.top + scrollY, width: b.width };
         });
-        check(Math.abs(main.left - Math.floor((Math.max(844, 843) - 843) / 2) - 4) <= 1 && main.width === 835,
+        check(Math.abs(main.left - Math.floor((Math.max(across, 843) - 843) / 2) - 4) <= 1 && main.width === 835,
               `${name} turned: the window is fitted anew to the turned page (at ${main.left.toFixed(0)}, ${main.top.toFixed(0)})`);
         // The height typed above withdrew the results: calculated again
         // (a double tap on "РАССЧИТАТЬ" as a screen reader presses it), they
