@@ -105,6 +105,20 @@ const QMargins Openbox(1, 16, 1, 4);
 // around a window of 849 x 548.
 const QMargins Framing(0, 0, -848, -547);
 
+// A window of the main window's design, fitted on `screen` by reports the
+// test makes, shown.
+ReplayedFrame *ShowReplayed(QMainWindow &window, QScreen *screen)
+{
+    window.setScreen(screen);
+    auto *content = new QWidget;
+    content->setFixedSize(835, 623);
+    window.setCentralWidget(content);
+    window.menuBar()->addMenu(QStringLiteral("Файл"));
+    auto *fit = new ReplayedFrame(&window, QSize(835, 651));
+    window.show();
+    return fit;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reports)
@@ -179,13 +193,7 @@ private slots:
         QScreen *screen = Screen(QStringLiteral("laptop 1093x582 at 125%"));
         const QRect before = screen->availableGeometry();
         QMainWindow window;
-        window.setScreen(screen);
-        auto *content = new QWidget;
-        content->setFixedSize(835, 623);
-        window.setCentralWidget(content);
-        window.menuBar()->addMenu(QStringLiteral("Файл"));
-        auto *fit = new ReplayedFrame(&window, QSize(835, 651));
-        window.show();
+        ReplayedFrame *fit = ShowReplayed(window, screen);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (const Report &report : reports) {
             if (report.event == QEvent::None) {
@@ -211,6 +219,42 @@ private slots:
         QWindowSystemInterface::handleScreenGeometryChange(screen, screen->handle()->geometry(),
                                                            QHighDpi::toNativePixels(before, screen));
         QTRY_COMPARE(screen->availableGeometry(), before);
+    }
+
+    // Moved by the user, the window stays where the user put it, whatever
+    // the window system tells of the frame after.
+    void userMoveKept_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("whole") << "desktop 1920x1040";
+        QTest::newRow("scrolled") << "laptop 1093x582 at 125%";
+    }
+    void userMoveKept()
+    {
+        QFETCH(QString, screen);
+        QScreen *on = Screen(screen);
+        QMainWindow window;
+        ReplayedFrame *fit = ShowReplayed(window, on);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto tell = [&](QEvent::Type type, const QMargins &frame) {
+            fit->told = frame;
+            QEvent event(type);
+            QApplication::sendEvent(&window, &event);
+        };
+        tell(QEvent::Move, Framing);
+        tell(QEvent::Move, Openbox);
+        const QRect area = on->availableGeometry();
+        // Put near the area's left edge.
+        const QPoint to(area.left() + 8, window.pos().y());
+        QVERIFY(to != window.pos());
+        window.move(to);
+        QTRY_COMPARE(window.pos(), to);
+        tell(QEvent::Move, Openbox);
+        tell(QEvent::WindowActivate, Openbox);
+        // A thinner frame, still inside the area: no reason to move.
+        tell(QEvent::Move, QMargins(1, 16, 1, 1));
+        tell(QEvent::Resize, QMargins(1, 16, 1, 1));
+        QCOMPARE(window.pos(), to);
     }
 
     void screens_data()
