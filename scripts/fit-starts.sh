@@ -14,8 +14,7 @@
 # QUBRA_FIT_LOAD   "quiet", "loaded" or "both" (default both)
 # QUBRA_FIT_BIN    the program (default build/qubrasein)
 # QUBRA_FIT_OUT    where the logs of missed starts go, the program's and
-#                  openbox's, and openbox-retries.txt, the starts where openbox
-#                  had to be started again (default build/fit-starts)
+#                  openbox's (default build/fit-starts)
 # QUBRA_FIT_WAIT   seconds a start is given before it is judged (default 12)
 #
 # Needs: openbox xvfb xauth xdotool x11-utils.
@@ -35,8 +34,6 @@ for c in openbox Xvfb xdotool xprop xwininfo; do
   command -v "$c" >/dev/null || { echo "fit-starts: missing $c (apt-get install openbox xvfb xauth xdotool x11-utils)" >&2; exit 2; }
 done
 mkdir -p "$out"
-retries="$out/openbox-retries.txt"
-: > "$retries"
 
 busy=()
 start_load() {
@@ -78,31 +75,24 @@ one_start() {
   # before it is there ends at once ("Failed to open the display"), and the
   # program then shows without a window manager.
   for _ in $(seq 600); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
-  # As after a log-in: the window manager has set its work area. Should
-  # openbox not open the display, it is started again, as a session would,
-  # and the display's state at the failure is noted.
-  local up=no wm tries=0 failures=""
-  while [ "$up" = no ] && [ "$tries" -lt 3 ]; do
-    tries=$(( tries + 1 ))
-    DISPLAY=$display openbox > "$log.openbox" 2>&1 &
-    wm=$!
-    for _ in $(seq 600); do
-      if DISPLAY=$display xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then up=yes; break; fi
-      kill -0 "$wm" 2>/dev/null || break
-      sleep 0.05
-    done
-    if [ "$up" = no ]; then
-      local answers=no alive=no
-      xdpyinfo -display "$display" >/dev/null 2>&1 && answers=yes
-      kill -0 "$xvfb" 2>/dev/null && alive=yes
-      failures+="openbox ended ($(head -c 120 "$log.openbox" | tr '\n' ' ')), the server running: $alive, answering: $answers; "
-      kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null
-    fi
+  DISPLAY=$display openbox > "$log.openbox" 2>&1 &
+  local wm=$!
+  # As after a log-in: the window manager has set its work area.
+  local up=no
+  for _ in $(seq 600); do
+    if DISPLAY=$display xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then up=yes; break; fi
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.05
   done
-  [ -z "$failures" ] || echo "openbox started $tries times: $failures" >> "$retries"
   if [ "$up" = no ]; then
-    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
-    echo "none openbox did not come up on $display: $failures $(tail -c 200 "$log.xvfb")"
+    # Whether the display was still there: openbox refused by a display
+    # that is up and answering, or a display gone.
+    local answers=no alive=no
+    xdpyinfo -display "$display" >/dev/null 2>&1 && answers=yes
+    kill -0 "$xvfb" 2>/dev/null && alive=yes
+    kill "$wm" "$xvfb" 2>/dev/null; wait "$wm" "$xvfb" 2>/dev/null
+    echo "none openbox did not come up on $display: $(head -c 200 "$log.openbox" | tr '\n' ' ')" \
+      "(the display running: $alive, answering: $answers) $(tail -c 200 "$log.xvfb")"
     return
   fi
   DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale QT_LOGGING_RULES="qubra.fit.debug=true" \
@@ -168,7 +158,6 @@ for screen in "${screens[@]}"; do
   for l in "${loads[@]}"; do
     [ "$l" = loaded ] && start_load
     missed=0 unframed=0 skipped=0
-    retried=$(wc -l < "$retries")
     for i in $(seq "$runs"); do
       log="$out/$screen-$l-$i.log"
       verdict=$(one_start "$width" "$height" "$scale" "$log")
@@ -182,8 +171,7 @@ for screen in "${screens[@]}"; do
     stop_load
     counted=$(( runs - skipped ))
     echo "$screen $l: $missed of $counted starts with the frame off the screen, $unframed not framed" \
-      "($skipped not counted: the window manager did not come up;" \
-      "$(( $(wc -l < "$retries") - retried )) where openbox was started again: $retries)"
+      "($skipped not counted: the window manager did not come up)"
     [ $(( missed + unframed )) -eq 0 ] || status=1
   done
 done

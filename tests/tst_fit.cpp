@@ -85,6 +85,14 @@ public:
     using WindowFit::WindowFit;
     QMargins told; // null: nothing told yet
 
+    // The window system tells `frame` with an event of `type`.
+    void Tell(QEvent::Type type, const QMargins &frame)
+    {
+        told = frame;
+        QEvent event(type);
+        QApplication::sendEvent(parent(), &event);
+    }
+
 protected:
     QMargins ToldFrame() const override { return told; }
 };
@@ -202,9 +210,7 @@ private slots:
                 QTRY_COMPARE(screen->availableGeometry(), report.area);
                 continue;
             }
-            fit->told = report.frame;
-            QEvent event(report.event);
-            QApplication::sendEvent(&window, &event);
+            fit->Tell(report.event, report.frame);
         }
         const QRect area = screen->availableGeometry();
         QMargins frame = fit->told;
@@ -236,24 +242,19 @@ private slots:
         QMainWindow window;
         ReplayedFrame *fit = ShowReplayed(window, on);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto tell = [&](QEvent::Type type, const QMargins &frame) {
-            fit->told = frame;
-            QEvent event(type);
-            QApplication::sendEvent(&window, &event);
-        };
-        tell(QEvent::Move, Framing);
-        tell(QEvent::Move, Openbox);
+        fit->Tell(QEvent::Move, Framing);
+        fit->Tell(QEvent::Move, Openbox);
         const QRect area = on->availableGeometry();
         // Put near the area's left edge.
         const QPoint to(area.left() + 8, window.pos().y());
         QVERIFY(to != window.pos());
         window.move(to);
         QTRY_COMPARE(window.pos(), to);
-        tell(QEvent::Move, Openbox);
-        tell(QEvent::WindowActivate, Openbox);
+        fit->Tell(QEvent::Move, Openbox);
+        fit->Tell(QEvent::WindowActivate, Openbox);
         // A thinner frame, still inside the area: no reason to move.
-        tell(QEvent::Move, QMargins(1, 16, 1, 1));
-        tell(QEvent::Resize, QMargins(1, 16, 1, 1));
+        fit->Tell(QEvent::Move, QMargins(1, 16, 1, 1));
+        fit->Tell(QEvent::Resize, QMargins(1, 16, 1, 1));
         QCOMPARE(window.pos(), to);
     }
 

@@ -125,7 +125,7 @@ function layout(width, height) {
   const origin = [left + frame.left, top + frame.top];
   const toPage = ([x, y]) => [Math.round((origin[0] + x) * scale), Math.round((origin[1] + y) * scale)];
   return {
-    scale, frameTopLeft: [left, top], scrolls: scale === 1 && (desktop[0] > width || desktop[1] > height),
+    scale, desktop, frameTopLeft: [left, top], scrolls: scale === 1 && (desktop[0] > width || desktop[1] > height),
     inMain: at => toPage(at),
     inDialog: (dialog, [x, y]) => toPage([Math.floor((mainSize.width - dialog.width) / 2) + x,
                                           Math.floor((mainSize.height - dialog.height) / 2) + y]),
@@ -564,7 +564,7 @@ async function pageTest(kind, serveFolder) {
   try {
     await zoomPath(kind, base, check);
     if (kind === 'chromium') {
-      await phonePath(base, check, outDir, save);
+      await phonePath(base, check, outDir, save, layout);
       await progressPath(base, check, outDir, save);
     }
   } finally {

@@ -188,7 +188,7 @@ async function zoomPath(kind, base, check) {
   }
 }
 
-async function phonePath(base, check, outDir, save) {
+async function phonePath(base, check, outDir, save, layout) {
   for (const name of phones) {
     const device = puppeteer.KnownDevices[name];
     const session = await launch('chromium', device.viewport.width, device.viewport.height);
@@ -275,15 +275,15 @@ async function phonePath(base, check, outDir, save) {
         await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 1 });
         const turned = puppeteer.KnownDevices['iPhone 13 landscape'];
         await page.page.emulate(turned);
-        const across = turned.viewport.width;
-        await page.until(`window.qubraFit.desktop.width === ${Math.max(across, 843)} && window.qubraFit.pinch === 1`,
+        const at = layout(turned.viewport.width, turned.viewport.height);
+        await page.until(`window.qubraFit.desktop.width === ${at.desktop[0]} && window.qubraFit.pinch === 1`,
                          10000, 'the fit to the turned phone');
         await sleep(800);
         const main = await page.evaluate(() => {
           const b = document.querySelector('#access main').getBoundingClientRect();
           return { left: b.left + scrollX, top: b.top + scrollY, width: b.width };
         });
-        check(Math.abs(main.left - Math.floor((Math.max(across, 843) - 843) / 2) - 4) <= 1 && main.width === 835,
+        check(Math.abs(main.left - at.inMain([0, 0])[0]) <= 1 && main.width === 835,
               `${name} turned: the window is fitted anew to the turned page (at ${main.left.toFixed(0)}, ${main.top.toFixed(0)})`);
         // The height typed above withdrew the results: calculated again
         // (a double tap on "РАССЧИТАТЬ" as a screen reader presses it), they
