@@ -28,6 +28,21 @@ QString Description(const QWidget *w, const QString &name)
     return HintBeyondName(name, w->toolTip());
 }
 
+// On a field marked as an invalid entry: what is wrong with it.
+class InvalidMark : public QObject
+{
+    Q_OBJECT
+
+public:
+    InvalidMark(QLineEdit *field, const QString &why) : QObject(field), why(why) {}
+    QString why;
+};
+
+const InvalidMark *InvalidMarkOf(const QLineEdit *field)
+{
+    return field->findChild<InvalidMark *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 // Where a character of a one-line text is drawn: the text starts at the
 // area's left (or ends at its right), centred in its height; in screen
 // coordinates, as screen readers ask.
@@ -106,8 +121,14 @@ public:
     {
         if (t == QAccessible::Value)
             return wholeText();
-        if (t == QAccessible::Description)
-            return Description(edit(), text(QAccessible::Name));
+        if (t == QAccessible::Description) {
+            const QString hint = Description(edit(), text(QAccessible::Name));
+            if (const InvalidMark *mark = InvalidMarkOf(edit()))
+                return hint.isEmpty() ? mark->why : mark->why + QLatin1Char(' ') + hint;
+            return hint;
+        }
+        if (t == InvalidEntryText)
+            return IsInvalidEntry(edit()) ? QStringLiteral("true") : QString();
         return QAccessibleWidget::text(t);
     }
     void setText(QAccessible::Text t, const QString &text) override
@@ -288,6 +309,25 @@ QAccessibleInterface *InputAccessible(const QString &className, QObject *object)
     return nullptr;
 }
 
+void SetInvalidEntry(QLineEdit *field, const QString &why)
+{
+    const InvalidMark *mark = InvalidMarkOf(field);
+    if (mark ? mark->why == why : why.isEmpty())
+        return;
+    delete mark;
+    if (!why.isEmpty())
+        new InvalidMark(field, why);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(field, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+bool IsInvalidEntry(const QLineEdit *field)
+{
+    return InvalidMarkOf(field) != nullptr;
+}
+
 namespace {
 
 // Says the box's item after a key changed it in the closed box: the item in
@@ -336,3 +376,5 @@ void ReadChoicesAloud(QComboBox *box)
     new ChoiceByKeys(box);
 #endif
 }
+
+#include "InputReading.moc"

@@ -6,10 +6,12 @@
 // shown as its value (and, for Orca, its text, which Orca reads in the box and
 // in its flat review). A hint that only repeats the caption is not read
 // twice.
+#include <QAccessible>
 #include <QString>
 
 class QAccessibleInterface;
 class QComboBox;
+class QLineEdit;
 class QWidget;
 class QObject;
 
@@ -32,3 +34,14 @@ void PlaceCarets(const QWidget *window);
 // closed; Orca says nothing then. On Windows Qt's own value change event
 // already reaches NVDA and Narrator as a notification, so this does nothing.
 void ReadChoicesAloud(QComboBox *box);
+
+// A field to review, offered as an invalid entry while it is marked: what is
+// wrong with it (`why`) is read after its name, as its description, and its
+// interface says "true" under InvalidEntryText (empty while the entry is
+// valid), which the page's element takes as its aria-invalid. Qt 6.4 has no
+// invalid-entry state for an interface to offer (QAccessible::State leaves it
+// out), so the description is what a screen reader on the desktop hears. An
+// empty `why` makes the entry valid again; screen readers hear of each change.
+inline constexpr QAccessible::Text InvalidEntryText = QAccessible::UserText;
+void SetInvalidEntry(QLineEdit *field, const QString &why);
+bool IsInvalidEntry(const QLineEdit *field);

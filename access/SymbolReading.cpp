@@ -95,13 +95,22 @@ const QLabel *SubscriptBase(const QLabel *label)
     return nullptr;
 }
 
+// Whether the text names something and then says "=" ("λ h =", "0.8 f t.u
+// ="). A lone "=" names nothing: it is a check's sign at equality, and the
+// limit beside it reads as it stands ("λ h = 27,00 = 27", not "= = 27").
+bool IsSymbolWithEquals(const QString &text)
+{
+    const QString symbol = text.trimmed();
+    return symbol.size() > 1 && symbol.endsWith(QLatin1Char('='));
+}
+
 // Whether `value` stands right after `symbol`, a symbol ending in "=" that is
 // no subscript itself.
 bool StandsAfter(const QLabel *value, const QLabel *symbol)
 {
     const int gap = value->x() - (symbol->x() + symbol->width());
-    return gap >= -6 && gap <= 6 && qAbs(value->y() - symbol->y()) <= 4
-           && symbol->text().trimmed().endsWith(QLatin1Char('=')) && !SubscriptBase(symbol);
+    return gap >= -6 && gap <= 6 && qAbs(value->y() - symbol->y()) <= 4 && IsSymbolWithEquals(symbol->text())
+           && !SubscriptBase(symbol);
 }
 
 // The symbol label that `value` stands right after, if any.

@@ -4,6 +4,7 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
+#include "access/InputReading.h"
 #include "calc/QubrasArvut.h"
 #include "dialogs/KoondjLisa.h"
 #include "entry/NumText.h"
@@ -46,17 +47,20 @@ bool AltDoesNotFit(const TArvutused *a)
 bool TnkTooWide(const TArvutused *a) { return a->tnk > a->t; }
 bool AkaTooLong(const TArvutused *a) { return a->aka > a->L; }
 
-// Marks one field: yellow and reset when its condition holds, the normal
-// background otherwise. Writing the text runs the field's change handler,
-// which stores the reset value before the next condition is read.
+// Marks one field: yellow, an invalid entry to screen readers, and reset when
+// its condition holds; the normal background and a valid entry otherwise.
+// Writing the text runs the field's change handler, which stores the reset
+// value before the next condition is read.
 template <typename Condition>
 void MarkField(QLineEdit *edit, const TArvutused *a, Condition holds, const QString &resetText)
 {
     if (holds(a)) {
         SetEditYellow(edit);
+        SetInvalidEntry(edit, ReviewWarning);
         edit->setText(resetText);
     } else {
         SetEditWindow(edit);
+        SetInvalidEntry(edit, QString());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/QUBRAs.h"
 #include "ui_QUBRAs.h"
 
+#include "access/InputReading.h"
 #include "calc/QubrasArvut.h"
 #include "entry/NumText.h"
 #include "ui/Signs.h"
@@ -81,12 +82,14 @@ TMainQUBRAseinForm::FreeSpace TMainQUBRAseinForm::RunToesKontroll()
     TArvutused *a = Arvutused;
     if (ui->RadioButton3->isChecked() && a->st > a->L) {
         SetEditYellow(ui->stEdit);
+        SetInvalidEntry(ui->stEdit, ReviewWarning);
         // The field's change handler stores 0 mm and withdraws the free-space results.
         ui->stEdit->setText(QStringLiteral("0"));
         Warning::Show(this, ReviewWarning);
         return FreeSpace::Refused;
     }
     SetEditWindow(ui->stEdit);
+    SetInvalidEntry(ui->stEdit, QString());
     return RunSetToesEfektValues() ? FreeSpace::Calculated : FreeSpace::Failed;
 }
 

@@ -8,11 +8,14 @@
 // The table's lines: the scenarios in which the line holds (space
 // separated), the window, the control's object name ("-" where it has none:
 // a tab, a menu entry), its role, name, value and states (space separated:
-// disabled, checked, read-only, expanded, selected), tab separated. A name
+// disabled, checked, read-only, expanded, selected, invalid), tab separated.
+// "invalid" is a field marked for review (the page's aria-invalid). A name
 // or value that ends in "*" stands for any text that begins as it does (the
 // installed memory, the whole report). The roles are the page's (ARIA)
 // words: main, dialog, alertdialog, menubar, menuitem, tablist, tab, group,
 // textbox, combobox, button, checkbox, radio, text, img.
+#include "access/InputReading.h"
+
 #include <QAccessible>
 #include <QFile>
 #include <QList>
@@ -84,6 +87,8 @@ inline QString StateWords(QAccessibleInterface *iface)
     // The current tab (which Qt 6.4 marks as focused).
     if (iface->role() == QAccessible::PageTab && (s.selected || s.focused))
         words << QStringLiteral("selected");
+    if (iface->text(InvalidEntryText) == QLatin1String("true"))
+        words << QStringLiteral("invalid");
     return words.join(QLatin1Char(' '));
 }
 

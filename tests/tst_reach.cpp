@@ -7,6 +7,7 @@
 #include "TestApplication.h"
 
 #include "access/Announce.h"
+#include "access/InputReading.h"
 #include "access/ScreenReading.h"
 #include "access/SymbolReading.h"
 #include "ui/TextContrast.h"
@@ -269,17 +270,25 @@ class TestReach : public QObject
         return met;
     }
 
-    // Steps before a calculation: "field=text" retypes the field, a check
-    // box's name ticks it.
+    // Steps before a calculation: "field=text" retypes the field, the name
+    // of a check box or a radio button ticks it.
     void apply(const QStringList &steps)
     {
         for (const QString &step : steps) {
             const int eq = int(step.indexOf(QLatin1Char('=')));
             if (eq < 0)
-                f->get<QCheckBox>(step)->setChecked(true);
+                f->get<QAbstractButton>(step)->setChecked(true);
             else
                 f->retype(f->edit(step.left(eq)), step.mid(eq + 1));
         }
+    }
+
+    // The steps, then the button pressed on its page.
+    void calculateAfter(const QStringList &steps, const QString &button)
+    {
+        apply(steps);
+        f->bringForward(f->widget(button));
+        f->pressButton(button);
     }
 
     // Every tab calculated, the corner and free-space options on.
@@ -310,6 +319,21 @@ class TestReach : public QObject
             calculate("KoondjArvut", "CheckBox2", "Button2");
         } else if (scenario == QLatin1String("toes")) {
             calculate("ToesArvut", "CheckBox1", "Button3");
+        } else if (scenario == QLatin1String("kandev-limit")) {
+            // λh = 6,75 m / 0,25 m = 27 exactly: the check holds at equality.
+            calculateAfter({"hEdit=6750"}, "Button1");
+        } else if (scenario == QLatin1String("corner-limit")) {
+            // σt.max = 0,4 · 98,70 / 0,2 / (9,6 · 0,25² − 1,7 · 0,25 + 1) / 1000
+            // = 0,168 = 0,8 · ftu exactly.
+            f->pages()->setCurrentWidget(f->page("KoondjArvut"));
+            calculateAfter({"CheckBox2", "tnkEdit=200", "akaEdit=1250", "qndEdit=98,70"}, "Button2");
+        } else if (scenario == QLatin1String("koondj-review")) {
+            // The bearing longer than the shortened wall: its length and then
+            // its distance from the corner are marked for review.
+            calculateAfter({"altEdit=800", "bkjEdit=2000", "LEdit=1000"}, "Button2");
+        } else if (scenario == QLatin1String("toes-review")) {
+            // The beam spacing longer than the shortened wall.
+            calculateAfter({"CheckBox1", "RadioButton3", "LEdit=400"}, "Button3");
         } else if (scenario == QLatin1String("special")) {
             f->pages()->setCurrentWidget(f->page("KoondjArvut"));
             f->retype(f->edit("altEdit"), QStringLiteral("0"));
@@ -960,7 +984,13 @@ private slots:
                "Остальные условия выполнены.";
         QTest::newRow("slenderness above the limit")
             << "Button1" << QStringList{"hEdit=10000"} << "Условие не выполнено: λ h = 40,00 > 27.";
+        QTest::newRow("slenderness at the limit, a section fails")
+            << "Button1" << QStringList{"hEdit=6750"}
+            << "Условие не выполнено: N sdm = 64,05 кН > N Rdm = 17,66 кН. Остальные условия выполнены.";
         QTest::newRow("concentrated load holds") << "Button2" << QStringList() << "Условие выполнено.";
+        QTest::newRow("corner at the limit holds")
+            << "Button2" << QStringList{"CheckBox2", "tnkEdit=200", "akaEdit=1250", "qndEdit=98,70"}
+            << "Все условия выполнены.";
         QTest::newRow("concentrated load and corner fail")
             << "Button2" << QStringList{"PdEdit=60", "CheckBox2"}
             << "Условие не выполнено: σ c = 3,00 МПа > σ adm = 1,78 МПа. "
@@ -1045,6 +1075,11 @@ private slots:
             << "Button1" << QStringList() << QStringList{"PvldEdit=60"} << QStringList{"LhLabel6"};
         QTest::newRow("slenderness above the limit")
             << "Button1" << QStringList{"hEdit=10000"} << QStringList() << QStringList{"LhLabel6"};
+        QTest::newRow("slenderness at the limit")
+            << "Button1" << QStringList{"hEdit=6750"} << QStringList() << KandevStops;
+        QTest::newRow("corner at the limit")
+            << "Button2" << QStringList{"CheckBox2", "tnkEdit=200", "akaEdit=1250", "qndEdit=98,70"}
+            << QStringList() << QStringList{"KTingLabel4", "KTingLabel5"};
         QTest::newRow("concentrated load and corner")
             << "Button2" << QStringList{"CheckBox2"} << QStringList()
             << QStringList{"KTingLabel4", "KTingLabel5", "NtLabel1"};
@@ -1125,6 +1160,86 @@ private slots:
         // Met beside the label, not inside it: read once, not twice.
         QCOMPARE(Accessible(l)->childCount(), 0);
         QCOMPARE(Accessible(key)->parent()->object(), l->parentWidget());
+    }
+
+    // A check that holds at equality is a check like any other: its sign "="
+    // read once, between the value and the limit, offered as showing, and
+    // reached by Tab in its window. On the tabs the calculation reaches the
+    // equality (λh = 6,75 m / 0,25 m = 27; σt.max = 0,4 · 98,70 kN/m / 0,2 m
+    // / (9,6 · 0,25² − 1,7 · 0,25 + 1) = 0,168 МПа = 0,8 · ftu); the
+    // special-case window is handed a stress equal to its limit.
+    void checksAtEquality_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QStringList>("steps"); // before the button, as in outcomes
+        QTest::addColumn<QString>("button");    // empty: the special-case window
+        QTest::addColumn<double>("factor");     // its stress in f d; 1,50 is the case far from the wall end
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slenderness") << "LhLabel6" << QStringList{"hEdit=6750"} << "Button1" << 0.0
+                                     << "λ h = 27,00 = 27, условие выполнено";
+        QTest::newRow("corner") << "KTingLabel5"
+                                << QStringList{"CheckBox2", "tnkEdit=200", "akaEdit=1250", "qndEdit=98,70"}
+                                << "Button2" << 0.0
+                                << "σ t.max = 0,17 МПа = 0.8 f t.u = 0,17 МПа, условие выполнено";
+        QTest::newRow("special case, against f d") << "KTingLabel8" << QStringList() << "" << 1.0
+                                                   << "σ c = 1,16 МПа = f d = 1,16 МПа, условие выполнено";
+        QTest::newRow("special case, against 1,25 f d")
+            << "KTingLabel9" << QStringList() << "" << 1.25
+            << "σ c = 1,45 МПа = 1,25 x f d = 1,45 МПа, условие выполнено";
+        QTest::newRow("special case far from the wall end")
+            << "KTingLabel9" << QStringList() << "" << 1.5
+            << "σ c = 1,74 МПа = 1,50 x f d = 1,74 МПа, условие выполнено";
+    }
+    void checksAtEquality()
+    {
+        QFETCH(QString, sign);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, button);
+        QFETCH(double, factor);
+        QFETCH(QString, name);
+        QWidget *window = f->w;
+        if (button.isEmpty()) {
+            window = KoondjLisaForm;
+            f->calc()->CalcMaterial();
+            const double fd = f->calc()->fd;
+            KoondjLisaForm->ShowWithoutFocus();
+            if (factor == 1.5)
+                KoondjLisaForm->ShowFarFromWallEnd(1.5 * fd, fd);
+            else
+                KoondjLisaForm->ShowAtWallEnd(factor * fd, fd);
+        } else {
+            calculateAfter(steps, button);
+        }
+        auto *l = window->findChild<QLabel *>(sign);
+        QVERIFY(l && l->isVisible());
+        QCOMPARE(l->text(), QStringLiteral("="));
+        QCOMPARE(AccessibleName(l), name);
+        QVERIFY(!Accessible(l)->state().invisible);
+        QWidget *key = l->focusProxy();
+        QVERIFY(key);
+        QCOMPARE(AccessibleName(key), name);
+        QVERIFY(!Accessible(key)->state().invisible);
+        // The limit beside the sign is read with the check, not on its own.
+        for (QLabel *part : window->findChildren<QLabel *>())
+            if (part->isVisible() && part != l && AccessibleName(part).contains(QStringLiteral("= =")))
+                QFAIL(qPrintable(part->objectName() + ": " + AccessibleName(part)));
+
+        // Tab reaches it: from the button on the tab, round the window's
+        // results in the special-case window.
+        if (button.isEmpty()) {
+            QApplication::setActiveWindow(KoondjLisaForm);
+            QVERIFY(QTest::qWaitForWindowActive(KoondjLisaForm));
+            KoondjLisaForm->findChild<QLabel *>("KTingLabel9")->focusProxy()->setFocus(Qt::TabFocusReason);
+        } else {
+            f->widget(button)->setFocus(Qt::TabFocusReason);
+        }
+        QStringList met;
+        for (int i = 0; i < 12 && !met.contains(sign); ++i) {
+            step(true);
+            met << QApplication::focusWidget()->parentWidget()->objectName();
+        }
+        QVERIFY2(met.contains(sign), qPrintable(met.join(QLatin1Char(' '))));
+        QCOMPARE(QApplication::focusWidget(), key);
     }
 
     // The special-case window reads its checks whole too, its Latin-looking
@@ -1227,6 +1342,70 @@ private slots:
         for (const char *line : {"Version", "Copyright", "Label3", "PhysMem"})
             QVERIFY2(!Accessible(about(line))->state().invisible, line);
         AboutBox->hide();
+    }
+
+    // A field the review marking turns yellow is an invalid entry to screen
+    // readers, what to do with it read after its name, until a check finds it
+    // consistent again; the others are not. Nothing changes on screen: the
+    // invalid fields are exactly the yellow ones.
+    void reviewFieldsInvalid_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("refused"); // steps to a refused calculation, as in outcomes
+        QTest::addColumn<QStringList>("invalid");
+        QTest::addColumn<QStringList>("then"); // steps before the press that finds them consistent
+        QTest::newRow("bearing length and distance")
+            << "Button2" << QStringList{"altEdit=800", "bkjEdit=2000", "LEdit=1000"}
+            << QStringList{"bkjEdit", "altEdit"} << QStringList();
+        QTest::newRow("distance and corner length")
+            << "Button2" << QStringList{"CheckBox2", "LEdit=600"} << QStringList{"altEdit", "akaEdit"}
+            << QStringList();
+        QTest::newRow("beam spacing") << "Button3" << QStringList{"CheckBox1", "RadioButton3", "LEdit=400"}
+                                      << QStringList{"stEdit"} << QStringList();
+        QTest::newRow("beam spacing, another position")
+            << "Button3" << QStringList{"CheckBox1", "RadioButton3", "LEdit=400"} << QStringList{"stEdit"}
+            << QStringList{"RadioButton1"};
+    }
+    void reviewFieldsInvalid()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, invalid);
+        QFETCH(QStringList, then);
+        const QStringList review{"tkjEdit", "bkjEdit", "altEdit", "tnkEdit", "akaEdit", "stEdit"};
+        const auto described = [this](const QString &field) {
+            for (const Heard &h : HeardEvents())
+                if (h.type == QAccessible::DescriptionChanged && h.object == f->edit(field))
+                    return true;
+            return false;
+        };
+        HeardEvents().clear();
+        calculateAfter(refused, button);
+        QCOMPARE(f->warnings, QStringList{"Пересмотрете графы на желтом фоне!"});
+        for (const QString &field : review) {
+            const bool marked = invalid.contains(field);
+            QLineEdit *e = f->edit(field);
+            QAccessibleInterface *iface = Accessible(e);
+            QVERIFY2(IsEditYellow(e) == marked, qPrintable(field));
+            QCOMPARE(iface->text(InvalidEntryText), marked ? QStringLiteral("true") : QString());
+            QCOMPARE(StateWords(iface), marked ? QStringLiteral("invalid") : QString());
+            QCOMPARE(iface->text(QAccessible::Description),
+                     marked ? QStringLiteral("Пересмотрете графы на желтом фоне!") : QString());
+            QCOMPARE(described(field), marked);
+        }
+
+        HeardEvents().clear();
+        f->warnings.clear();
+        calculateAfter(then, button);
+        QVERIFY(f->warnings.isEmpty());
+        for (const QString &field : invalid) {
+            QLineEdit *e = f->edit(field);
+            QVERIFY2(!IsEditYellow(e), qPrintable(field));
+            QVERIFY2(!IsInvalidEntry(e), qPrintable(field));
+            QVERIFY(Accessible(e)->text(InvalidEntryText).isEmpty());
+            QVERIFY(Accessible(e)->text(QAccessible::Description).isEmpty());
+            QVERIFY2(described(field), qPrintable(field));
+        }
     }
 
     // -----------------------------------------------------------------------
