@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "access/EnterPress.h"
 #include "access/ScreenReading.h"
 #include "app/QUBRAs.h"
 #include "dialogs/About.h"
@@ -24,6 +25,8 @@ void InitApplication(QApplication &app)
     WebPlatform::Prepare();
 #endif
     ComProc::InitDecimalChars();
+    // Enter presses the focused button, in every window.
+    PressFocusedButtonsOnEnter(&app);
     // Qt's own dialogs, menus and buttons speak Russian too, before any
     // window is made.
     InstallQtTexts(app);

@@ -1,7 +1,7 @@
 #pragma once
 // A sizeable dialog with the system menu and the close box only, and neither a
-// default nor a cancel button: Enter presses only the button that has the focus,
-// and Esc does not close the dialog.
+// default nor a cancel button: Enter presses only the button that has the focus
+// (as in every window of the program), and Esc does not close the dialog.
 #include <QDialog>
 
 #ifdef Q_OS_WASM
@@ -22,9 +22,8 @@ public:
 
 protected:
     // Run after the form is set up: no push button of the dialog is a default
-    // one, and each presses itself on Enter while it has the focus.
+    // one, so that Enter in a field presses none of them.
     void PlainButtons();
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTimer>
 #include <QtPrintSupport/qtprintsupportglobal.h>
@@ -450,6 +451,72 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f->pages()->tabBar());
         step(true);
         QCOMPARE(FocusName(*f), first);
+    }
+
+    // Enter, Return or the keypad's Enter, presses the push button that has
+    // the focus, in every window that has push buttons (the special-case
+    // window has none): once, as Space would.
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("closes"); // the window it stands in
+        const struct {
+            const char *window, *button;
+            bool closes;
+        } buttons[] = {
+            {"MainQUBRAseinForm", "Button1", false}, {"MainQUBRAseinForm", "Button2", false},
+            {"MainQUBRAseinForm", "Button3", false}, {"AndmedForm", "SisestButton", true},
+            {"AndmedForm", "TuhvalButton", false},   {"AndmedForm", "LoobuButton", true},
+            {"TulemusedValikForm", "KuvaButton", true}, {"TulemusedValikForm", "LoobuButton2", true},
+            {"AboutBox", "OKButton", true},
+        };
+        for (const auto &b : buttons)
+            for (const bool keypad : {false, true})
+                QTest::addRow("%s, %s", b.button, keypad ? "keypad Enter" : "Return")
+                    << b.window << b.button << keypad << b.closes;
+    }
+    void enterPressesFocusedButton()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(bool, keypad);
+        QFETCH(bool, closes);
+        QWidget *w = Find(window);
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->open();
+        auto *b = w->findChild<QPushButton *>(button);
+        QVERIFY(b);
+        f->bringForward(b);
+        b->setFocus(Qt::TabFocusReason);
+        QSignalSpy pressed(b, &QPushButton::clicked);
+        HeardEvents().clear();
+        QTest::keyClick(b, keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(w->isVisible(), !closes);
+        // "РАССЧИТАТЬ" pressed by Enter is answered as by Space.
+        if (button.startsWith(QLatin1String("Button")))
+            QCOMPARE(Announced().size(), 1);
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+    }
+
+    // A held Enter presses once; Ctrl+Enter presses nothing.
+    void heldEnterPressesOnce()
+    {
+        auto *b = f->get<QPushButton>("Button1");
+        b->setFocus(Qt::TabFocusReason);
+        QSignalSpy pressed(b, &QPushButton::clicked);
+        for (const bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+            QApplication::sendEvent(b, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(b, &release);
+        QCOMPARE(pressed.count(), 1);
+        QTest::keyClick(b, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(pressed.count(), 1);
     }
 
     // A stop that is hidden or disabled while the focus is elsewhere is passed.
