@@ -11,6 +11,7 @@
 #include "ui/FontStandIns.h"
 #include "ui/GroupFrames.h"
 #include "ui/QtTexts.h"
+#include "ui/WheelScrolls.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,6 +42,9 @@ void InitApplication(QApplication &app)
     // The build's version; printed sheets name the program and version that computed them.
     QApplication::setApplicationVersion(QStringLiteral(QUBRA_VERSION));
     UseQuickGroupFrames();
+    // The wheel scrolls the window's content; it changes no box the user is
+    // not in.
+    InstallWheelScrolls(app);
     // Screen readers read a symbol with its subscripts and value as one text.
     InstallScreenReading();
     QIcon icon;

@@ -19,9 +19,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest>
 
 #include <memory>
@@ -145,11 +149,67 @@ public:
         QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton);
     }
 
+    // What the wheel's notches come from: a mouse wheel, or a touchpad's
+    // two-finger stroke (a scroll that begins, moves and ends, in pixels).
+    enum class Scroller { Wheel, Touchpad };
+
+    // Turns the wheel by `notches` (up positive, as Qt counts them), or
+    // strokes the touchpad as far, with the pointer at `at` of `over`. The
+    // window system tells it as it tells a mouse's: to the window under the
+    // pointer, which Qt gives to the widget there and, while none takes it,
+    // to its parents. False, and nothing told, where the pointer would not
+    // be over the control (another lies over it there).
+    bool scroll(QWidget *over, QPoint at, int notches, Scroller by = Scroller::Wheel)
+    {
+        QWidget *pointed = over->window()->childAt(over->mapTo(over->window(), at));
+        if (pointed != over && !over->isAncestorOf(pointed))
+            return false;
+        QWindow *window = over->window()->windowHandle();
+        const QPointF local = QHighDpi::toNativeLocalPosition(QPointF(over->mapTo(over->window(), at)), window);
+        const QPointF global = QHighDpi::toNativeGlobalPosition(QPointF(over->mapToGlobal(at)), window);
+        const QPoint notch(0, notches < 0 ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep);
+        if (by == Scroller::Wheel) {
+            for (int i = 0; i < qAbs(notches); ++i)
+                QWindowSystemInterface::handleWheelEvent(window, local, global, QPoint(), notch);
+        } else {
+            const QPointingDevice *pad = touchpad();
+            const auto tell = [&](QPoint pixels, QPoint angle, Qt::ScrollPhase phase) {
+                QWindowSystemInterface::handleWheelEvent(window, ++time_, pad, local, global, pixels, angle,
+                                                         Qt::NoModifier, phase);
+            };
+            tell(QPoint(), QPoint(), Qt::ScrollBegin);
+            for (int i = 0; i < qAbs(notches); ++i)
+                tell(notch / 3, notch, Qt::ScrollUpdate);
+            tell(QPoint(), QPoint(), Qt::ScrollEnd);
+        }
+        QWindowSystemInterface::flushWindowSystemEvents();
+        return true;
+    }
+
     TArvutused *calc() const { return w->Arvutused; }
 
     TMainQUBRAseinForm *w = nullptr;
     QStringList warnings;
+
+private:
+    const QPointingDevice *touchpad()
+    {
+        if (!touchpad_) {
+            using C = QInputDevice::Capability;
+            touchpad_ = std::make_unique<QPointingDevice>(QStringLiteral("touchpad"), 4711,
+                                                          QInputDevice::DeviceType::TouchPad,
+                                                          QPointingDevice::PointerType::Finger,
+                                                          C::Position | C::Scroll | C::PixelScroll, 2, 0);
+            QWindowSystemInterface::registerInputDevice(touchpad_.get());
+        }
+        return touchpad_.get();
+    }
+
+    std::unique_ptr<QPointingDevice> touchpad_;
+    ulong time_ = 0;
 };
+
+Q_DECLARE_METATYPE(MainWindowFixture::Scroller)
 
 // The result sets of the tabs, each by its controls.
 inline const QStringList &ResultSet(int set)
@@ -190,6 +250,25 @@ inline int HiddenSets(const MainWindowFixture &f)
             qWarning("result set %d partly hidden", s);
     }
     return mask;
+}
+
+// What the user has set and where they are: the product and thickness, the
+// page, the options ticked and chosen, the results withdrawn, the control
+// with the focus. One line each, to compare before and after.
+inline QStringList InputState(const MainWindowFixture &f)
+{
+    QStringList state;
+    for (const char *box : {"TKComboBox", "tComboBox"})
+        state << QStringLiteral("%1 %2").arg(box, f.get<QComboBox>(box)->currentText());
+    state << QStringLiteral("page %1").arg(f.pages()->currentWidget()->objectName());
+    for (QAbstractButton *option : f.w->findChildren<QAbstractButton *>())
+        if (option->isCheckable())
+            state << QStringLiteral("%1 %2").arg(option->objectName(), option->isChecked() ? "on" : "off");
+    state << QStringLiteral("hidden results %1").arg(HiddenSets(f));
+    state << QStringLiteral("report %1").arg(f.action(QStringLiteral("KuvaTulemused"))->isEnabled() ? "on" : "off");
+    QWidget *focus = QApplication::focusWidget();
+    state << QStringLiteral("focus %1").arg(focus ? focus->objectName() : QStringLiteral("none"));
+    return state;
 }
 
 // Closes the next modal dialog once it is up and remembers which one it was.

@@ -11,9 +11,11 @@
 #include "TestApplication.h"
 #include "ui/WindowFit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -22,6 +24,8 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qpa/qplatformscreen.h>
 #include <QtGui/qpa/qwindowsysteminterface.h>
+
+#include <functional>
 
 namespace {
 
@@ -74,6 +78,21 @@ void SmallScreenRows(const char *column)
 }
 
 QScrollArea *Scroll(const MainWindowFixture &f) { return qobject_cast<QScrollArea *>(f.w->centralWidget()); }
+
+// Scrolls the view to where `control` is seen whole, or as much of it as the
+// view holds, and as far from the end that a notch (`notches` < 0 down, > 0
+// up) scrolls to as it can be; gives the middle of what is seen of the
+// control, in its own coordinates, for the pointer.
+QPoint AimAt(QScrollArea *scroll, QWidget *control, int notches)
+{
+    scroll->ensureWidgetVisible(control, 0, 0);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    const int top = control->mapTo(scroll->widget(), QPoint(0, 0)).y();
+    const int bottom = top + control->height() - 1;
+    const int value = notches < 0 ? bottom - scroll->viewport()->height() + 1 : top;
+    bar->setValue(qBound(0, value, bar->maximum()));
+    return control->mapFrom(control->window(), Seen(control, control->rect()).center());
+}
 
 QSize Design(const MainWindowFixture &f) { return QSize(835, 651 + f.w->menuBar()->height()); }
 
@@ -306,14 +325,9 @@ private slots:
         QVERIFY(f->w->frameGeometry().height() == area.height() || f->w->height() == f->w->maximumHeight());
 
         // The wheel over a control scrolls the content.
-        QWidget *under = f->widget("KVImage");
         const int before = scroll->verticalScrollBar()->value();
-        const QPoint point = under->mapTo(f->w, QPoint(5, 5));
-        QWindow *window = f->w->windowHandle();
-        QWindowSystemInterface::handleWheelEvent(window, QHighDpi::toNativeLocalPosition(QPointF(point), window),
-                                                 QHighDpi::toNativeGlobalPosition(QPointF(f->w->mapToGlobal(point)), window),
-                                                 QPoint(), QPoint(0, -120));
-        QTRY_VERIFY(scroll->verticalScrollBar()->value() > before);
+        QVERIFY(f->scroll(f->widget("KVImage"), QPoint(5, 5), -1));
+        QVERIFY(scroll->verticalScrollBar()->value() > before);
 
         // Made as large as the user may, it shows the whole design unscrolled.
         f->w->resize(f->w->maximumSize());
@@ -400,6 +414,147 @@ private slots:
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused == target || focused == target->focusProxy());
         checkFocusSeen(to);
+    }
+
+    // Where the content scrolls, a notch anywhere over it scrolls it, down
+    // and back up, by the wheel or the touchpad, and changes nothing on the
+    // way: not the product box or the thickness box the user is not in, not
+    // the tab row, and no field, label, picture, option or button, focused or
+    // not.
+    void notchScrollsContent_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("option"); // ticked to show the control
+        QTest::addColumn<bool>("focused");   // else the focus is in the height field
+        QTest::addColumn<MainWindowFixture::Scroller>("by");
+        using S = MainWindowFixture::Scroller;
+        const struct
+        {
+            const char *row, *control, *option;
+            bool focused;
+            QList<S> by;
+        } controls[] = {
+            {"product box", "TKComboBox", "", false, {S::Wheel, S::Touchpad}},
+            {"thickness box", "tComboBox", "", false, {S::Wheel, S::Touchpad}},
+            {"tab row", "ArvutPageControl", "", false, {S::Wheel}},
+            {"tab row, focused", "ArvutPageControl", "", true, {S::Wheel}},
+            {"height field, focused", "hEdit", "", true, {S::Wheel}},
+            {"label", "ToodeLabel1", "", false, {S::Wheel}},
+            {"group box", "MyyrGroupBox", "", false, {S::Wheel}},
+            {"picture", "KJImage", "", false, {S::Wheel}},
+            {"check box, focused", "CheckBox2", "", true, {S::Wheel}},
+            {"radio button", "RadioButton2", "CheckBox1", false, {S::Wheel}},
+            {"button, focused", "Button3", "", true, {S::Wheel}},
+        };
+        for (const char *screen : {"laptop 1093x582 at 125%", "least 800x552 at 200%"})
+            for (const auto &c : controls)
+                for (S by : c.by)
+                    QTest::addRow("%s, %s%s", screen, c.row, by == S::Touchpad ? ", touchpad" : "")
+                        << screen << c.control << c.option << c.focused << by;
+    }
+    void notchScrollsContent()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, option);
+        QFETCH(bool, focused);
+        QFETCH(MainWindowFixture::Scroller, by);
+        start(screen);
+        QScrollArea *scroll = Scroll(*f);
+        QVERIFY(scroll);
+        QWidget *over = f->widget(control);
+        if (auto *pages = qobject_cast<QTabWidget *>(over))
+            over = pages->tabBar();
+        f->bringForward(over);
+        if (!option.isEmpty())
+            f->get<QCheckBox>(option)->setChecked(true);
+        QWidget *focus = focused ? over : f->widget("hEdit");
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        const QStringList before = InputState(*f);
+        QScrollBar *bar = scroll->verticalScrollBar();
+        for (int notch : {-1, 1}) {
+            const QPoint at = AimAt(scroll, over, notch);
+            QVERIFY2(notch < 0 ? bar->value() < bar->maximum() : bar->value() > 0, "no room to scroll");
+            const int from = bar->value();
+            QVERIFY(f->scroll(over, at, notch, by));
+            QVERIFY2(notch < 0 ? bar->value() > from : bar->value() < from,
+                     qPrintable(QStringLiteral("notch %1: %2 -> %3").arg(notch).arg(from).arg(bar->value())));
+            QCOMPARE(InputState(*f), before);
+        }
+    }
+
+    // What scrolls or changes by itself keeps the notch over it, and the
+    // content stays: the product box the user is in steps through the
+    // products as it always did, the report's text scrolls, and so does the
+    // product list while it is open.
+    void notchKeptByControl_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        for (const char *screen : {"laptop 1093x582 at 125%", "least 800x552 at 200%"}) {
+            QTest::addRow("%s, product box, focused", screen) << screen << "TKComboBox";
+            QTest::addRow("%s, report", screen) << screen << "RichEdit";
+            QTest::addRow("%s, open product list", screen) << screen << "list";
+        }
+    }
+    void notchKeptByControl()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        start(screen);
+        QScrollArea *scroll = Scroll(*f);
+        QVERIFY(scroll);
+        auto *product = f->get<QComboBox>("TKComboBox");
+        QWidget *over = nullptr;
+        // What the notch moves: an index or a scroll bar's value.
+        std::function<int()> moved;
+        if (control == QLatin1String("TKComboBox")) {
+            over = product;
+            product->setFocus();
+            QTRY_VERIFY(product->hasFocus());
+            moved = [product] { return product->currentIndex(); };
+        } else if (control == QLatin1String("RichEdit")) {
+            f->w->AndmeteSisestus();
+            f->w->ShowReportTab();
+            auto *report = f->get<QPlainTextEdit>("RichEdit");
+            over = report->viewport();
+            QVERIFY(report->verticalScrollBar()->maximum() > 0);
+            moved = [report] { return report->verticalScrollBar()->value(); };
+        } else {
+            product->showPopup();
+            QAbstractItemView *list = product->view();
+            QTRY_VERIFY(list->isVisible());
+            // The eleven products stand whole in the list; where the list is
+            // shorter than they are, it scrolls.
+            list->window()->resize(list->window()->width(), list->window()->height() / 2);
+            QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+            list->verticalScrollBar()->setValue(0);
+            over = list->viewport();
+            moved = [list] { return list->verticalScrollBar()->value(); };
+        }
+        // The view where a notch either way would scroll it, the control in
+        // it.
+        QScrollBar *bar = scroll->verticalScrollBar();
+        const bool inWindow = over->window() == f->w;
+        const int top = inWindow ? over->mapTo(scroll->widget(), QPoint(0, 0)).y() : 0;
+        bar->setValue(qBound(1, top, bar->maximum() - 1));
+        const int view = bar->value();
+        QVERIFY(view > 0 && view < bar->maximum());
+        const QString chosen = product->currentText();
+        const QRect seen = inWindow ? Seen(over, over->rect()) : over->rect();
+        QVERIFY(!seen.isEmpty());
+        const QPoint at = inWindow ? over->mapFrom(f->w, seen.center()) : seen.center();
+        const int start = moved();
+        QVERIFY(f->scroll(over, at, -1));
+        QVERIFY(moved() > start);
+        QVERIFY(f->scroll(over, at, 1));
+        QCOMPARE(moved(), start);
+        QCOMPARE(bar->value(), view);
+        if (control != QLatin1String("TKComboBox"))
+            QCOMPARE(product->currentText(), chosen);
+        product->hidePopup();
     }
 
     // Moved to a screen of another size or scaling, the window is fitted

@@ -415,6 +415,76 @@ private slots:
         QCOMPARE(HiddenSets(*f), Kandev2 | Koondj1 | Koondj2 | Toes1 | Toes2);
     }
 
+    // A notch over the product box changes it while the user is in it, as
+    // it always did (the product change withdrawing the wall's results), and
+    // otherwise leaves it and the focus as they are; the tab row never
+    // changes tabs. The window fits the screen: nothing else takes the notch.
+    void notchOverInput_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("focused"); // else the focus is in the height field
+        QTest::addColumn<int>("notches");  // < 0 down, > 0 up
+        QTest::addColumn<MainWindowFixture::Scroller>("by");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<QString>("page"); // before and after
+        using S = MainWindowFixture::Scroller;
+        QTest::newRow("product box, focused, down")
+            << "TKComboBox" << true << -1 << S::Wheel << "Mestro 300" << "300" << "KoondjArvut";
+        QTest::newRow("product box, focused, up")
+            << "TKComboBox" << true << 1 << S::Wheel << "Mestro 200" << "200" << "KoondjArvut";
+        QTest::newRow("product box, focused, touchpad")
+            << "TKComboBox" << true << -1 << S::Touchpad << "Mestro 300" << "300" << "KoondjArvut";
+        QTest::newRow("product box, down")
+            << "TKComboBox" << false << -1 << S::Wheel << "Mestro 250" << "250" << "KoondjArvut";
+        QTest::newRow("product box, up")
+            << "TKComboBox" << false << 1 << S::Wheel << "Mestro 250" << "250" << "KoondjArvut";
+        QTest::newRow("product box, touchpad")
+            << "TKComboBox" << false << -1 << S::Touchpad << "Mestro 250" << "250" << "KoondjArvut";
+        QTest::newRow("thickness box")
+            << "tComboBox" << false << -1 << S::Wheel << "Mestro 250" << "250" << "KoondjArvut";
+        QTest::newRow("tab row, focused, down")
+            << "ArvutPageControl" << true << -1 << S::Wheel << "Mestro 250" << "250" << "KoondjArvut";
+        QTest::newRow("tab row, focused, up")
+            << "ArvutPageControl" << true << 1 << S::Wheel << "Mestro 250" << "250" << "KoondjArvut";
+        // Not to the report's tab, hidden, either.
+        QTest::newRow("tab row, focused, down from the last tab")
+            << "ArvutPageControl" << true << -1 << S::Wheel << "Mestro 250" << "250" << "ToesArvut";
+        QTest::newRow("tab row, down")
+            << "ArvutPageControl" << false << -1 << S::Wheel << "Mestro 250" << "250" << "KoondjArvut";
+        QTest::newRow("tab row, up")
+            << "ArvutPageControl" << false << 1 << S::Wheel << "Mestro 250" << "250" << "KoondjArvut";
+    }
+    void notchOverInput()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, focused);
+        QFETCH(int, notches);
+        QFETCH(MainWindowFixture::Scroller, by);
+        QFETCH(QString, product);
+        QFETCH(QString, thickness);
+        QFETCH(QString, page);
+        f->pages()->setCurrentWidget(f->page(page));
+        QWidget *over = f->widget(control);
+        if (auto *pages = qobject_cast<QTabWidget *>(over))
+            over = pages->tabBar();
+        QWidget *focus = focused ? over : f->widget("hEdit");
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        // Over the middle of the control; of the tab row, over its first tab.
+        auto *tabs = qobject_cast<QTabBar *>(over);
+        const QPoint at = tabs ? tabs->tabRect(0).center() : over->rect().center();
+        QVERIFY(f->scroll(over, at, notches, by));
+
+        QCOMPARE(f->get<QComboBox>("TKComboBox")->currentText(), product);
+        QCOMPARE(f->pages()->currentWidget(), f->page(page));
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(f->get<QComboBox>("tComboBox")->currentText(), thickness);
+        QCOMPARE(f->calc()->t, thickness.toDouble() / 1000);
+        const bool changed = product != QLatin1String("Mestro 250");
+        QCOMPARE(HiddenSets(*f), changed ? Kandev2 | Koondj1 | Koondj2 | Toes1 | Toes2 : 0);
+    }
+
     // The calculate button on the default inputs.
     void button1OnDefaults()
     {
