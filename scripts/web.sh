@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program for WebAssembly, to run in a browser with nothing to
 # install, puts together the folder a web host serves, and checks it in real
-# browsers: Chromium and Firefox ESR. On demand only.
+# browsers: Chromium, Firefox ESR and WebKitGTK. On demand only.
 #
 #   bash scripts/web.sh [step...]     steps: setup qt build dist test (default:
 #                                     these, in this order) and, on request only,
@@ -22,9 +22,11 @@
 # QUBRA_WEB_BUILD  the build folder (default build-web).
 # QUBRA_WEB_JOBS   parallel jobs (default 2).
 # QUBRA_WEB_PORT   the port of serve and of the browser test (default 8040).
-# QUBRA_WEB_BROWSERS  the browsers of test, tables and shots (default
+# QUBRA_WEB_BROWSERS  the browsers of test, tables and shots, as web/browser.js
+#                  names them (default: the page test in "chromium
+#                  chromium-window firefox firefox-nowebgl", the others in
 #                  "chromium firefox").
-# QUBRA_WEB_DISPLAY   the first X display number tried for Firefox's virtual
+# QUBRA_WEB_DISPLAY   the first X display number tried for a browser's virtual
 #                  display (default 600).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +42,8 @@ log() { echo "== $*"; }
 seconds() { date +%s; }
 
 step_setup() {
-  bash scripts/setup.sh ninja-build emscripten nodejs chromium firefox-esr gzip brotli fonttools qt6-l10n-tools
+  bash scripts/setup.sh ninja-build emscripten nodejs chromium firefox-esr webkit2gtk-driver gzip brotli fonttools \
+    qt6-l10n-tools
   # npm comes with some builds of node; Debian's own node needs Debian's npm.
   command -v npm >/dev/null || bash scripts/setup.sh npm
   # The browser driver, at the version and with the files package-lock.json names.
@@ -110,30 +113,55 @@ qt_features_off=(
   hijricalendar islamiccivilcalendar jalalicalendar
 )
 
-# Applies web/qt-features-off.patch to the Qt source in $1 unless it is there
-# already. Each test is a dry run that must apply every hunk as asked:
-# --force keeps GNU patch from guessing (without it, a reverse dry run on an
-# unpatched tree answers "Unreversed patch detected! Ignoring -R.", applies
-# forward and exits 0). A tree where neither direction applies whole holds
-# the patch in part, or another change, and is not built.
-apply_features_off_patch() {
-  local tree=$1 patch=$root/web/qt-features-off.patch
-  local p=(patch -d "$tree" -p1 --batch --force --silent)
-  if "${p[@]}" -R --dry-run < "$patch" >/dev/null 2>&1; then
-    log "Qt for wasm: $patch is applied already"
-  elif "${p[@]}" --dry-run < "$patch" >/dev/null 2>&1; then
-    log "Qt for wasm: applying $patch"
-    "${p[@]}" < "$patch"
-  else
-    echo "$tree holds $patch in part, or changes of its own; remove $cache/src to start over" >&2
-    exit 1
+# Qt's source as the build takes it: Debian's, with these patches applied in
+# this order.
+# - qt-features-off.patch: three places where Qt 6.4.2 does not build without
+#   a feature (the tool bar's removed functions, compiled even without the
+#   tool bar; the Widgets module's forward of the file system model, which
+#   all of Widgets' headers include; and the browser plugin's include of the
+#   MIME database, which it does not use), each left out with its feature.
+# - qt-canvas2d.patch: the browser plugin draws the windows on the page's
+#   canvas through its 2D context instead of WebGL, which many browsers do
+#   not give a machine without a graphics card (README, "Drawn on the 2D
+#   canvas"); so Qt is built without OpenGL.
+qt_patches=(web/qt-features-off.patch web/qt-canvas2d.patch)
+qt_patches_stamp() { (cd "$root" && cat "${qt_patches[@]}" | sha256sum | cut -c1-64); }
+
+# Applies the patches to the Qt source in $1 ($cache/src/qtbase), which then
+# records them. A source that records other patches, or none but does not
+# take them all as they are (an older run's, with patches since changed), is
+# unpacked anew from Debian's files first. Each test is a dry run that must
+# apply every hunk as asked: --force keeps GNU patch from guessing.
+apply_qt_patches() {
+  local tree=$1 want patch
+  want=$(qt_patches_stamp)
+  if [ "$(cat "$tree/.qubra-patches" 2>/dev/null)" = "$want" ]; then
+    log "Qt for wasm: the source holds the build's patches"
+    return
   fi
+  local p=(patch -d "$tree" -p1 --batch --force --silent)
+  local clean=1
+  [ ! -e "$tree/.qubra-patches" ] || clean=0
+  for patch in "${qt_patches[@]}"; do
+    [ "$clean" = 1 ] && "${p[@]}" --dry-run < "$root/$patch" >/dev/null 2>&1 || clean=0
+  done
+  if [ "$clean" = 0 ]; then
+    log "Qt for wasm: the source holds other changes; unpacking it anew"
+    rm -rf "$tree"
+    bash scripts/qt-source.sh "$(dirname "$tree")"
+  fi
+  for patch in "${qt_patches[@]}"; do
+    log "Qt for wasm: applying $patch"
+    "${p[@]}" < "$root/$patch"
+  done
+  echo "$want" > "$tree/.qubra-patches"
 }
 
-qt_options=(-platform wasm-emscripten -release -static -nomake tests -nomake examples)
+qt_options=(-platform wasm-emscripten -release -static -nomake tests -nomake examples -no-opengl)
 for f in "${qt_features_off[@]}"; do qt_options+=("-no-feature-$f"); done
-# What a Qt built here is stamped with: built with other options, it is built anew.
-qt_stamp=$(printf '%s\n' "$qt_version" "${qt_options[@]}")
+# What a Qt built here is stamped with: built with other options or patches,
+# it is built anew.
+qt_stamp=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(qt_patches_stamp)")
 
 # Whether the Qt for wasm that the build takes is there and current.
 qt_built() {
@@ -155,12 +183,7 @@ step_qt() {
   local start; start=$(seconds)
   emscripten_env
   bash scripts/qt-source.sh "$cache/src"
-  # Three places where Qt 6.4.2 does not build without a feature: the tool
-  # bar's removed functions, compiled even without the tool bar; the Widgets
-  # module's forward of the file system model, which all of Widgets' headers
-  # include; and the browser plugin's include of the MIME database, which it
-  # does not use. The patch leaves each out with its feature.
-  apply_features_off_patch "$cache/src/qtbase"
+  apply_qt_patches "$cache/src/qtbase"
   local qtbuild=$cache/qt-build
   if [ -f "$qtbuild/build.ninja" ] && [ "$(cat "$qtbuild/.qubra-configured" 2>/dev/null)" = "$qt_stamp" ]; then
     log "Qt for wasm: going on with the build in $qtbuild"
@@ -230,7 +253,7 @@ step_dist() {
   page_with_sizes web/index.html qubrasein "$build" > "$dist.tmp/index.html"
   cp resources/icon.svg resources/icon128.png resources/icon192.png resources/icon512.png "$dist.tmp/"
   cp "$build/qubrasein.js" "$build/qubrasein.wasm" "$dist.tmp/"
-  # Qt's loader, checking WebGL once and while the program downloads.
+  # Qt's loader, telling the page of the program's bytes as they come.
   patch --batch --silent -o "$dist.tmp/qtloader.js" "$build/qtloader.js" web/qtloader.patch
   local files digest
   files=$(cd "$dist.tmp" && ls | sort)
@@ -302,6 +325,8 @@ step_test() {
   step_tables
   log "the page in the browsers"
   browser page "$build/browser"
+  log "the page in WebKit"
+  node web/webkit-test.js "$build" "$build/browser" "$port"
 }
 
 step_shots() {

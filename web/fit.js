@@ -65,17 +65,12 @@
   const pageSize = () => ({ width: document.documentElement.clientWidth, height: document.documentElement.clientHeight });
 
   // The pinch up to which the program draws sharp: each of its windows is
-  // drawn whole into a picture of its own at the pixel ratio, which the
-  // graphics card must hold, and 8192 pixels a side is all that is asked of
-  // it (some 40 million pixels for the main window). Beyond that the picture
+  // painted whole into a picture of its own at the pixel ratio, in the
+  // program's memory, and 8192 pixels a side is all that is asked of it
+  // (some 40 million pixels for the main window). Beyond that the picture
   // is magnified.
   function sharpest() {
-    let most = 8192;
-    try {
-      const gl = canvas.getContext('webgl');
-      if (gl)
-        most = Math.min(most, gl.getParameter(gl.MAX_TEXTURE_SIZE));
-    } catch (e) { /* the program's context is made by the page */ }
+    const most = 8192;
     const side = windowSize ? Math.max(windowSize.width, windowSize.height) : 1000;
     return Math.max(1, most / side / (realRatio() * scale));
   }
