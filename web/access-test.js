@@ -167,7 +167,7 @@ async function compareWithTable(session, scenario, windowName, check) {
   // The program's last report has reached the page.
   await sleep(300);
   const tabled = readingsTable().filter(r => r.window === windowName && r.scenarios.includes(scenario));
-  const offered = session.kind === 'chromium' ? await offeredChromium(page, windowName)
+  const offered = session.family === 'chromium' ? await offeredChromium(page, windowName)
     : await offeredFromElements(page, windowName);
   const missing = tabled.filter(t => !offered.some(o => same(t, o)));
   const extra = offered.filter(o => !tabled.some(t => same(t, o)));
@@ -177,8 +177,8 @@ async function compareWithTable(session, scenario, windowName, check) {
     console.log('     beyond table:  ' + line(r));
   check(missing.length === 0 && extra.length === 0,
         `${scenario}: the page offers the ${tabled.length} controls of ${windowName} as the table holds them`
-        + ` (${session.kind === 'chromium' ? 'Chromium\'s accessibility tree' : 'the page\'s elements'})`);
-  if (session.kind === 'firefox') {
+        + ` (${session.family === 'chromium' ? 'Chromium\'s accessibility tree' : 'the page\'s elements'})`);
+  if (session.family === 'firefox') {
     // Role and name as Firefox's accessibility tree has them.
     const roles = { img: 'img', text: null };
     let found = 0, looked = 0;

@@ -1,5 +1,7 @@
 // The browser build checked in real browsers (scripts/web.sh test): Chromium
-// and Firefox ESR, each driven through puppeteer-core.
+// and Firefox ESR, each driven through puppeteer-core, each as a person has
+// it (web/browser.js): Chromium headless and in a window, where it has no
+// WebGL; Firefox with WebGL and with WebGL switched off.
 //   node web/browser-test.js BUILD-DIR OUT-DIR PORT MODE [BROWSER...]
 // The page is served from BUILD-DIR/dist (what a web host gets), the test
 // programs from BUILD-DIR under /tests/, the benchmark's floor from
@@ -10,24 +12,30 @@
 //         the page as screen readers meet it (web/access-test.js); zoomed in,
 //         and in Chromium on a phone and on a slow link (web/zoom-test.js);
 //         the restart without the network and an update to a new build; in
-//         Chromium its installability, in Firefox the page without WebGL
+//         Chromium its installability; in Firefox the page without
+//         WebAssembly
 // shots   screenshots of the page at 1366x657 and 1024x600 into OUT-DIR, with a
 //         field's context menu
 // bench   the time from navigation until the main window is on the page, and
 //         the floor's beside it where it is built (QUBRA_WEB_FLOOR_CONTROLS
 //         gives its control count)
-// BROWSER is chromium or firefox (default: both).
+// versus  this build against another (QUBRA_WEB_VERSUS, its build folder),
+//         side by side: the first visit, and the page's task time of a key
+//         in a field and of a calculation
+// BROWSER is a kind of web/browser.js: chromium, chromium-window, firefox,
+// firefox-nowebgl (the page test's default: all four; the other modes':
+// chromium and firefox), chromium-swiftshader (for the benchmark only).
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { launch, decodePng, sleep, browsers: allBrowsers } = require('./browser.js');
+const { launch, decodePng, sleep, browsers: userBrowsers, familyOf } = require('./browser.js');
 const { serve } = require('./serve.js');
 const { accessPath } = require('./access-test.js');
 const { zoomPath, phonePath, progressPath } = require('./zoom-test.js');
 
 const [buildDir, outDir, port, mode, ...chosen] = process.argv.slice(2);
-const browsers = chosen.length ? chosen : allBrowsers;
+const browsers = chosen.length ? chosen : mode === 'page' ? userBrowsers : ['chromium', 'firefox'];
 const dist = path.join(buildDir, 'dist');
 const base = `http://127.0.0.1:${port}/`;
 // Another site (the same server under another name), for the benchmark.
@@ -305,30 +313,35 @@ async function running(page) {
   return ok && bad.length === 0;
 }
 
+// Watches, from the page's first script on, the canvas contexts asked for
+// and the pixels put on the canvases through the 2D context.
+function drawingWatched() {
+  window.qubraDrawing = { contexts: [], pixels: 0 };
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+    window.qubraDrawing.contexts.push({ canvas: this.id, type });
+    return getContext.call(this, type, attributes);
+  };
+  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, x, y, ...dirty) {
+    window.qubraDrawing.pixels += dirty.length === 4 ? Math.abs(dirty[2] * dirty[3]) : image.width * image.height;
+    return putImageData.call(this, image, x, y, ...dirty);
+  };
+}
+
 // The program's window at 100 %, as on a large page: start, about box, a
 // calculation, a refused entry, the report printed to a PDF download.
 async function wholePath(session, downloads) {
   const { page } = session;
   const at = layout(page.width, page.height);
-  // The WebGL contexts asked for, and with what: the page makes the
-  // program's own while the program downloads, which the program then finds.
-  await page.preload(() => {
-    window.qubraContexts = [];
-    const getContext = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function (type, attributes) {
-      window.qubraContexts.push({ canvas: this.id, type, attributes: attributes || {} });
-      return getContext.call(this, type, attributes);
-    };
-  });
+  // The canvas contexts asked for, and the pixels put on the screen.
+  await page.preload(drawingWatched);
   const shown = await openPage(page);
   console.log(`     main window on the page ${shown.toFixed(0)} ms after navigation`);
-  const contexts = await page.evaluate('window.qubraContexts');
-  const made = ({ attributes }) => JSON.stringify(['alpha', 'depth', 'stencil', 'antialias', 'premultipliedAlpha',
-    'preserveDrawingBuffer', 'powerPreference', 'failIfMajorPerformanceCaveat'].map(key => attributes[key]));
-  const oneContext = contexts.length === 2 && contexts.every(c => c.canvas === 'screen' && c.type === 'webgl')
-    && made(contexts[0]) === made(contexts[1]);
-  check(oneContext, 'one WebGL context, on the screen, made by the page as the program asks for it'
-        + (oneContext ? '' : ` (asked for: ${JSON.stringify(contexts)})`));
+  const contexts = await page.evaluate('window.qubraDrawing.contexts');
+  const only2d = contexts.length === 1 && contexts[0].canvas === 'screen' && contexts[0].type === '2d';
+  check(only2d, 'the program draws through one 2D context on the screen, and no WebGL context is asked for'
+        + (only2d ? '' : ` (asked for: ${JSON.stringify(contexts)})`));
   check(await page.evaluate('document.title') === 'QUBRA стена', 'the page is titled "QUBRA стена"');
   check(await running(page), 'the program runs: no exit, no abort');
   check(await page.evaluate('window.qubraFit.scale') === 1, `a ${page.width}x${page.height} page shows the window at 100 %`);
@@ -337,6 +350,24 @@ async function wholePath(session, downloads) {
   await draggedDialogFollowsFit(page);
   await closeIt();
   check(true, 'the about box closes on its OK button');
+
+  // Only what changes is put on the page again: a key in a field (the
+  // second, once the first has withdrawn the results), a calculation.
+  const canvasPixels = await page.evaluate('document.getElementById("screen").width * document.getElementById("screen").height');
+  const putWhile = async action => {
+    await sleep(700);
+    await page.evaluate('window.qubraDrawing.pixels = 0');
+    await action();
+    await sleep(700);
+    return (await page.evaluate('window.qubraDrawing.pixels')) / canvasPixels;
+  };
+  await page.click(...at.inMain(places.hEdit), 2);
+  await page.type('3');
+  const keyShare = await putWhile(() => page.type('0'));
+  check(keyShare > 0 && keyShare < 0.02, `a key in a field puts ${(keyShare * 100).toFixed(2)} % of the screen's pixels on the page anew`);
+  const calculationShare = await putWhile(() => page.click(...at.inMain(places.calculate)));
+  check(calculationShare > 0 && calculationShare < 0.25,
+        `a calculation puts ${(calculationShare * 100).toFixed(1)} % of the screen's pixels on the page anew`);
 
   await typeHeightAndCalculate(page, at, '3800', 'at 100 %');
 
@@ -509,23 +540,23 @@ async function installability(session) {
   await cdp.detach();
 }
 
-// Firefox without WebGL: the page says what to do, in Russian.
-async function withoutWebGL(downloads) {
-  const session = await launch('firefox', large.width, large.height, { downloads, prefs: { 'webgl.disabled': true } });
+// Firefox without WebAssembly: the page says why the program cannot start
+// and what to use instead, in Russian.
+async function withoutWebAssembly(downloads) {
+  const session = await launch('firefox', large.width, large.height,
+                               { downloads, prefs: { 'javascript.options.wasm': false } });
   try {
     const { page } = session;
     await page.goto(base);
-    await page.until(`window.qubraSteps && window.qubraSteps.some(s => s[0] === 'NoWebGL')`, 20000, 'the page');
-    // The program still downloads; the notice stays when it has come.
-    await page.until(`performance.getEntriesByType('resource').some(e => e.name.endsWith('/qubrasein.wasm'))`,
-                     20000, 'the download');
+    await page.until(`window.qubraSteps && window.qubraSteps.some(s => s[0] === 'NoWebAssembly')`, 20000, 'the page');
     await sleep(500);
     const text = await page.evaluate(() => document.getElementById('loading').innerText);
     console.log('     ' + text.replace(/\n+/g, ' | '));
-    check(/не может нарисовать программу/.test(text) && /аппаратное ускорение/.test(text)
-          && /другом браузере/.test(text) && /на компьютер/.test(text),
-          'without WebGL the page says in Russian why and what to do');
-    await save(page, path.join(outDir, 'firefox-no-webgl.png'));
+    check(/не может запустить программу/.test(text) && /WebAssembly/.test(text) && /в другом/.test(text)
+          && /на компьютер/.test(text), 'without WebAssembly the page says in Russian why and what to use instead');
+    const fetched = await page.evaluate(`performance.getEntriesByType('resource').map(e => e.name)`);
+    check(!fetched.some(name => name.endsWith('.wasm')), 'and does not download the program');
+    await save(page, path.join(outDir, 'firefox-no-webassembly.png'));
   } finally {
     await session.close();
   }
@@ -545,7 +576,7 @@ async function pageTest(kind, serveFolder) {
     // Anew, as screen readers meet it.
     await session.page.goto(base);
     await accessPath(session, check);
-    if (kind === 'chromium')
+    if (session.family === 'chromium')
       await installability(session);
     await offlinePath(session, server);
     await updatePath(session, serveFolder);
@@ -563,9 +594,9 @@ async function pageTest(kind, serveFolder) {
   server = await serveFolder(dist);
   try {
     await zoomPath(kind, base, check);
-    if (kind === 'chromium') {
-      await phonePath(base, check, outDir, save, layout);
-      await progressPath(base, check, outDir, save);
+    if (familyOf(kind) === 'chromium') {
+      await phonePath(kind, base, check, outDir, save, layout);
+      await progressPath(kind, base, check, outDir, save);
     }
   } finally {
     await server.stop();
@@ -573,7 +604,7 @@ async function pageTest(kind, serveFolder) {
   if (kind === 'firefox') {
     server = await serveFolder(dist);
     try {
-      await withoutWebGL(downloads);
+      await withoutWebAssembly(downloads);
     } finally {
       await server.stop();
     }
@@ -704,9 +735,117 @@ async function bench(kind, serveFolder, runs) {
   }
 }
 
+// The page's busy time, from the page's first script on: every animation
+// frame, timer and event listener the page's scripts (the program's among
+// them) run, timed as it runs. The page's task time of an action is what it
+// adds.
+function busyWatched() {
+  window.qubraBusy = 0;
+  const timed = f => function (...args) {
+    const start = performance.now();
+    try {
+      return f.apply(this, args);
+    } finally {
+      window.qubraBusy += performance.now() - start;
+    }
+  };
+  const frame = window.requestAnimationFrame;
+  window.requestAnimationFrame = callback => frame.call(window, timed(callback));
+  const timer = window.setTimeout;
+  window.setTimeout = (callback, ...rest) => timer.call(window, typeof callback === 'function' ? timed(callback) : callback, ...rest);
+  const listeners = new WeakMap();
+  const wrapped = listener => {
+    if (typeof listener !== 'function')
+      return listener;
+    if (!listeners.has(listener))
+      listeners.set(listener, timed(listener));
+    return listeners.get(listener);
+  };
+  const add = EventTarget.prototype.addEventListener, remove = EventTarget.prototype.removeEventListener;
+  EventTarget.prototype.addEventListener = function (type, listener, options) {
+    return add.call(this, type, wrapped(listener), options);
+  };
+  EventTarget.prototype.removeEventListener = function (type, listener, options) {
+    return remove.call(this, type, wrapped(listener), options);
+  };
+}
+
+// The page's task time of a key in the height field and of a calculation,
+// medians of a few of each, in milliseconds; in Chromium also its own count
+// of the page's main-thread task time (Performance.getMetrics).
+async function tasks(session, at) {
+  const { page } = session;
+  const cdp = session.family === 'chromium' ? await page.page.createCDPSession() : null;
+  if (cdp)
+    await cdp.send('Performance.enable');
+  const chromiumTasks = async () => cdp
+    ? (await cdp.send('Performance.getMetrics')).metrics.find(m => m.name === 'TaskDuration').value * 1000 : 0;
+  const measure = async action => {
+    await sleep(800);
+    const busy = await page.evaluate('window.qubraBusy'), task = await chromiumTasks();
+    await action();
+    await sleep(800);
+    return { busy: (await page.evaluate('window.qubraBusy')) - busy, task: (await chromiumTasks()) - task };
+  };
+  const key = [], calculation = [];
+  for (const digit of ['3', '5', '4', '6', '7']) {
+    await page.click(...at.inMain(places.hEdit), 2);
+    key.push(await measure(() => page.key(digit)));
+    calculation.push(await measure(() => page.click(...at.inMain(places.calculate))));
+  }
+  if (cdp)
+    await cdp.detach();
+  const of = (list, field) => median(list.map(m => m[field]));
+  return { key: of(key, 'busy'), calculation: of(calculation, 'busy'),
+           keyTask: of(key, 'task'), calculationTask: of(calculation, 'task') };
+}
+
+// This build against another (QUBRA_WEB_VERSUS, a build folder with its
+// dist/, served under /versus/), side by side: fresh browsers, one build's
+// first visit and the other's in turn, each then a key and a calculation.
+async function versus(kind, serveFolder, runs) {
+  const server = await serveFolder(dist);
+  const other = `${base}versus/`;
+  const results = { program: [], versus: [] };
+  const visit = async (url, into) => {
+    const session = await launch(kind, large.width, large.height);
+    try {
+      await session.page.preload(busyWatched);
+      await session.page.goto(elsewhere);
+      const { painted } = await benchVisit(session.page, url);
+      const at = layout(large.width, large.height);
+      await mainWindowShown(session.page, at);
+      await sleep(1000);
+      await session.page.key('Enter'); // the about box's OK
+      await sleep(500);
+      into.push({ painted, ...await tasks(session, at) });
+    } finally {
+      await session.close();
+    }
+  };
+  try {
+    for (let i = 0; i < runs; i++) {
+      await visit(base, results.program);
+      await visit(other, results.versus);
+    }
+  } finally {
+    await server.stop();
+  }
+  const m = (which, field) => median(results[which].map(r => r[field]));
+  for (const [field, what] of [['painted', 'first visit, main window on the page'], ['key', 'a key in a field, page task time'],
+                               ['calculation', 'a calculation, page task time'],
+                               ...(familyOf(kind) === 'chromium' ? [['keyTask', 'a key in a field, Chromium\'s task time'],
+                                                                  ['calculationTask', 'a calculation, Chromium\'s task time']] : [])])
+    console.log(`${kind} ${what}: ${m('program', field).toFixed(1)} ms against ${m('versus', field).toFixed(1)} ms: `
+                + `${(m('program', field) / m('versus', field)).toFixed(2)}x (medians of ${runs})`);
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  const serveFolder = folder => serve(folder, Number(port), { tests: buildDir, floor: path.join(buildDir, 'floor') });
+  const mounts = { tests: buildDir, floor: path.join(buildDir, 'floor') };
+  if (process.env.QUBRA_WEB_VERSUS)
+    mounts.versus = path.join(process.env.QUBRA_WEB_VERSUS, 'dist');
+  const serveFolder = folder => serve(folder, Number(port), mounts);
   for (const kind of browsers) {
     if (mode === 'tables') {
       const server = await serveFolder(dist);
@@ -724,6 +863,8 @@ async function main() {
       await shots(kind, serveFolder);
     } else if (mode === 'bench') {
       await bench(kind, serveFolder, Number(process.env.QUBRA_WEB_RUNS || 7));
+    } else if (mode === 'versus') {
+      await versus(kind, serveFolder, Number(process.env.QUBRA_WEB_RUNS || 7));
     } else {
       throw new Error('unknown mode ' + mode);
     }

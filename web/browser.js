@@ -1,9 +1,11 @@
 // Debian's Chromium and Firefox ESR driven through puppeteer-core (pinned in
-// package.json): Chromium over its DevTools protocol, headless with WebGL from
-// its software renderer; Firefox over WebDriver BiDi on a virtual display of
-// its own (Xvfb), where it has WebGL through Mesa. Shared by the browser test
-// and the benchmark: start, one page, clicks, keys, screenshots and their
-// pixels.
+// package.json), each as a person starts it, with its default settings:
+// Chromium over its DevTools protocol, headless, and in a window on a
+// virtual display of its own (Xvfb); without a graphics card Chromium gives
+// a page no WebGL there. Firefox over WebDriver BiDi on a virtual display,
+// with WebGL through Mesa, and with WebGL switched off. The program needs no
+// WebGL in any of them. Shared by the browser test and the benchmark: start,
+// one page, clicks, keys, screenshots and their pixels.
 const puppeteer = require('puppeteer-core');
 const { spawn } = require('child_process');
 const fs = require('fs');
@@ -32,50 +34,87 @@ async function startDisplay() {
   throw new Error('no free X display for Firefox');
 }
 
+// The flags of every Chromium started here: a profile of its own and no
+// first-run questions, as a test needs; nothing that changes what a page
+// meets. As root (a test machine's, never a user's) Chromium does not start
+// without --no-sandbox.
+const chromiumFlags = options => [
+  ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+  '--no-first-run', '--no-default-browser-check', '--hide-scrollbars',
+  `--window-size=${options.width},${options.height}`];
+
+async function launchChromium(options, { window = false, flags = [] } = {}) {
+  const display = window ? await startDisplay() : null;
+  try {
+    return { display, browser: await puppeteer.launch({
+      browser: 'chrome', executablePath: '/usr/bin/chromium', headless: !window,
+      defaultViewport: null, userDataDir: options.profile,
+      ...(display ? { env: { ...process.env, DISPLAY: display.name } } : {}),
+      args: [...chromiumFlags(options), ...flags],
+    }) };
+  } catch (error) {
+    if (display)
+      display.stop();
+    throw error;
+  }
+}
+
+async function launchFirefox(options, prefs = {}) {
+  const display = await startDisplay();
+  try {
+    return { display, browser: await puppeteer.launch({
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false,
+      defaultViewport: null, userDataDir: options.profile,
+      env: { ...process.env, DISPLAY: display.name, HOME: options.home },
+      args: [`--width=${options.width}`, `--height=${options.height}`],
+      extraPrefsFirefox: { ...prefs, ...options.prefs },
+    }) };
+  } catch (error) {
+    display.stop();
+    throw error;
+  }
+}
+
+async function allowChromiumDownloads(browser, folder) {
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+}
+
+// Each kind with its engine's family, whose page checks it takes.
 const kinds = {
   chromium: {
-    name: 'Chromium',
-    async launch(options) {
-      return { browser: await puppeteer.launch({
-        browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
-        defaultViewport: null, userDataDir: options.profile,
-        args: ['--no-sandbox', '--no-first-run', '--no-default-browser-check',
-               '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--hide-scrollbars',
-               `--window-size=${options.width},${options.height}`],
-      }) };
-    },
-    async allowDownloads(browser, folder) {
-      const session = await browser.target().createCDPSession();
-      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-    },
+    name: 'Chromium', family: 'chromium',
+    launch: options => launchChromium(options),
+    allowDownloads: allowChromiumDownloads,
+  },
+  'chromium-window': {
+    name: 'Chromium in a window', family: 'chromium',
+    launch: options => launchChromium(options, { window: true }),
+    allowDownloads: allowChromiumDownloads,
+  },
+  // For the benchmark only, against builds that need WebGL: the software
+  // renderer a user's Chromium no longer falls back to.
+  'chromium-swiftshader': {
+    name: 'Chromium with SwiftShader', family: 'chromium', userFacing: false,
+    launch: options => launchChromium(options, { flags: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'] }),
+    allowDownloads: allowChromiumDownloads,
   },
   firefox: {
-    name: 'Firefox',
-    async launch(options) {
-      const display = await startDisplay();
-      try {
-        return { display, browser: await puppeteer.launch({
-          browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false,
-          defaultViewport: null, userDataDir: options.profile,
-          env: { ...process.env, DISPLAY: display.name, HOME: options.home },
-          args: [`--width=${options.width}`, `--height=${options.height}`],
-          extraPrefsFirefox: {
-            ...options.prefs,
-          },
-        }) };
-      } catch (error) {
-        display.stop();
-        throw error;
-      }
-    },
+    name: 'Firefox', family: 'firefox',
+    launch: options => launchFirefox(options),
     // Firefox saves downloads into the Downloads folder of its home, which
     // for the test is a folder of the profile's linked to the test's.
     async allowDownloads() {},
   },
+  'firefox-nowebgl': {
+    name: 'Firefox without WebGL', family: 'firefox',
+    launch: options => launchFirefox(options, { 'webgl.disabled': true }),
+    async allowDownloads() {},
+  },
 };
 
-// A browser of the kind ('chromium' or 'firefox') with a fresh profile, and
-// one page of the given CSS size at one device pixel per CSS pixel.
+// A browser of the kind (a key of kinds) with a fresh profile, and one page of
+// the given CSS size at one device pixel per CSS pixel.
 async function launch(kind, width, height, options = {}) {
   const type = kinds[kind];
   if (!type)
@@ -94,7 +133,7 @@ async function launch(kind, width, height, options = {}) {
   const page = new Page(pages[0] || await browser.newPage());
   await page.resize(width, height);
   return {
-    kind, name: type.name, browser, page,
+    kind, family: type.family, name: type.name, browser, page,
     async version() { return browser.version(); },
     async close() {
       await Promise.race([browser.close().catch(() => {}), sleep(10000)]);
@@ -250,4 +289,8 @@ function decodePng(png) {
   };
 }
 
-module.exports = { launch, decodePng, sleep, browsers: Object.keys(kinds) };
+// The kinds a user meets, every one the page test runs in.
+const browsers = Object.keys(kinds).filter(kind => kinds[kind].userFacing !== false);
+const familyOf = kind => kinds[kind] && kinds[kind].family;
+
+module.exports = { launch, decodePng, sleep, browsers, familyOf, startDisplay };

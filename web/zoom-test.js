@@ -188,10 +188,10 @@ async function zoomPath(kind, base, check) {
   }
 }
 
-async function phonePath(base, check, outDir, save, layout) {
+async function phonePath(kind, base, check, outDir, save, layout) {
   for (const name of phones) {
     const device = puppeteer.KnownDevices[name];
-    const session = await launch('chromium', device.viewport.width, device.viewport.height);
+    const session = await launch(kind, device.viewport.width, device.viewport.height);
     try {
       const { page } = session;
       await page.page.emulate(device);
@@ -299,28 +299,45 @@ async function phonePath(base, check, outDir, save, layout) {
   }
 }
 
+// The download's bar and text, each change as it comes, recorded in the page
+// from its first script on.
+function progressWatched() {
+  window.qubraProgress = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const bar = document.getElementById('progress');
+    const status = document.getElementById('status');
+    const record = () => {
+      const now = { hidden: bar.hidden, value: bar.hasAttribute('value') ? bar.value : null,
+                    text: status.textContent, running: (window.qubraSteps || []).some(x => x[0] === 'Running') };
+      const last = window.qubraProgress[window.qubraProgress.length - 1];
+      if (!last || Object.keys(now).some(key => now[key] !== last[key]))
+        window.qubraProgress.push({ t: performance.now(), ...now });
+    };
+    new MutationObserver(record).observe(bar, { attributes: true });
+    new MutationObserver(record).observe(status, { childList: true, characterData: true, subtree: true });
+  });
+}
+
 // The download on a slow link (1.6 Mbit/s): the bar's value rises, at least
 // once a second, and reaches 100 before the program runs.
-async function progressPath(base, check, outDir, save) {
-  const session = await launch('chromium', 1280, 900);
+async function progressPath(kind, base, check, outDir, save) {
+  const session = await launch(kind, 1280, 900);
   try {
     const { page } = session;
     const cdp = await page.page.createCDPSession();
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
                                                           uploadThroughput: 0.75e6 / 8 });
+    await page.preload(progressWatched);
     await page.goto(base);
-    const samples = [];
     const start = Date.now();
     let shot = false;
     for (;;) {
       const s = await page.evaluate(() => {
         const bar = document.getElementById('progress');
-        return { hidden: bar.hidden, value: bar.hasAttribute('value') ? bar.value : null,
-                 text: document.getElementById('status').textContent,
+        return { value: bar.hasAttribute('value') ? bar.value : null,
                  running: (window.qubraSteps || []).some(x => x[0] === 'Running') };
       });
-      samples.push({ t: Date.now() - start, ...s });
       if (!shot && s.value > 40) {
         shot = true;
         await save(page, `${outDir}/chromium-progress.png`);
@@ -330,15 +347,21 @@ async function progressPath(base, check, outDir, save) {
       await sleep(250);
     }
     await cdp.detach();
+    const samples = await page.evaluate('window.qubraProgress');
+    const first = samples.length ? samples[0].t : 0;
+    for (const sample of samples)
+      sample.t = Math.round(sample.t - first);
     const shown = samples.filter(s => !s.hidden && s.value !== null && !s.running);
-    console.log(`     ${shown.length} samples over ${(samples[samples.length - 1].t / 1000).toFixed(1)} s: `
+    console.log(`     ${shown.length} changes over ${(samples[samples.length - 1].t / 1000).toFixed(1)} s: `
                 + shown.filter((s, i) => i % 8 === 0).map(s => `${(s.t / 1000).toFixed(1)} s ${s.value} %`).join(', '));
     const rising = shown.every((s, i) => i === 0 || s.value >= shown[i - 1].value);
+    // The longest time between two changes of its value.
     let stall = 0;
     for (let i = 1, since = shown.length ? shown[0].t : 0; i < shown.length; i++) {
-      if (shown[i].value !== shown[i - 1].value || shown[i].value === 100)
+      if (shown[i].value !== shown[i - 1].value) {
+        stall = Math.max(stall, shown[i].t - since);
         since = shown[i].t;
-      stall = Math.max(stall, shown[i].t - since);
+      }
     }
     check(shown.length > 10 && rising, 'on a slow link the download\'s bar shows and its value rises');
     check(stall <= 1000, `it moves at least once a second (longest still: ${stall} ms)`);
