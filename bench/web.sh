@@ -9,6 +9,11 @@
 # (bench/floor_web.cpp), and the ratio of the two.
 # Usage: bash bench/web.sh [runs]   (after bash scripts/web.sh setup qt build dist)
 # QUBRA_WEB_BROWSERS names the browsers (default "chromium firefox").
+# QUBRA_WEB_VERSUS=<build folder> also sets this build against another one (its
+# dist/, say an older build's), side by side: the first visit and the page's
+# task time of a key in a field and of a calculation, in the browsers of
+# QUBRA_WEB_VERSUS_BROWSERS (default "chromium-swiftshader firefox": where a
+# build that draws with WebGL runs too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-7}"
@@ -30,4 +35,11 @@ echo "controls: $controls (labels and other controls, edits, group boxes)"
 echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1), load $(cut -d' ' -f1-3 /proc/loadavg)"
 # shellcheck disable=SC2086
 QUBRA_WEB_RUNS=$runs QUBRA_WEB_FLOOR_CONTROLS=$controls node web/browser-test.js "$build" "$build/bench" "$port" bench ${QUBRA_WEB_BROWSERS:-}
+if [ -n "${QUBRA_WEB_VERSUS:-}" ]; then
+  [ -f "$QUBRA_WEB_VERSUS/dist/qubrasein.wasm" ] || { echo "no $QUBRA_WEB_VERSUS/dist/qubrasein.wasm" >&2; exit 1; }
+  echo "against $QUBRA_WEB_VERSUS/dist:"
+  # shellcheck disable=SC2086
+  QUBRA_WEB_RUNS=$runs node web/browser-test.js "$build" "$build/bench" "$port" versus \
+    ${QUBRA_WEB_VERSUS_BROWSERS:-chromium-swiftshader firefox}
+fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
