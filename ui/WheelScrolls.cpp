@@ -1,12 +1,15 @@
 #include "ui/WheelScrolls.h"
 
 #include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QtWidgets/qtwidgetsglobal.h>
+#if QT_CONFIG(spinbox)
+#include <QAbstractSpinBox>
+#endif
 
 namespace {
 
@@ -20,8 +23,11 @@ bool PassesOn(const QObject *control)
 {
     if (qobject_cast<const QTabBar *>(control))
         return true;
-    const bool changed = qobject_cast<const QComboBox *>(control) || qobject_cast<const QAbstractSpinBox *>(control)
+    bool changed = qobject_cast<const QComboBox *>(control)
         || (qobject_cast<const QAbstractSlider *>(control) && !qobject_cast<const QScrollBar *>(control));
+#if QT_CONFIG(spinbox) // (the browser's Qt has no spin boxes)
+    changed = changed || qobject_cast<const QAbstractSpinBox *>(control);
+#endif
     return changed && !static_cast<const QWidget *>(control)->hasFocus();
 }
 
