@@ -124,7 +124,14 @@ qt_features_off=(
 #   canvas through its 2D context instead of WebGL, which many browsers do
 #   not give a machine without a graphics card (README, "Drawn on the 2D
 #   canvas"); so Qt is built without OpenGL.
-qt_patches=(web/qt-features-off.patch web/qt-canvas2d.patch)
+# - qt-wheel.patch: a notch of the wheel that no widget takes (nothing under
+#   the pointer scrolls or is the box the user is in, or the window is under
+#   a modal one) goes on to the page, which scrolls where the window is
+#   larger than it. The browser plugin took every notch, delivered later,
+#   so the page never scrolled by the wheel over the program: it delivers
+#   the notch at once and tells the browser whether a widget took it; while
+#   a list or menu is open, every notch is the program's.
+qt_patches=(web/qt-features-off.patch web/qt-canvas2d.patch web/qt-wheel.patch)
 qt_patches_stamp() { (cd "$root" && cat "${qt_patches[@]}" | sha256sum | cut -c1-64); }
 
 # Applies the patches to the Qt source in $1 ($cache/src/qtbase), which then

@@ -33,6 +33,7 @@ const { launch, decodePng, sleep, browsers: userBrowsers, familyOf } = require('
 const { serve } = require('./serve.js');
 const { accessPath } = require('./access-test.js');
 const { zoomPath, phonePath, progressPath } = require('./zoom-test.js');
+const { wheelPath } = require('./wheel-test.js');
 
 const [buildDir, outDir, port, mode, ...chosen] = process.argv.slice(2);
 const browsers = chosen.length ? chosen : mode === 'page' ? userBrowsers : ['chromium', 'firefox'];
@@ -594,6 +595,7 @@ async function pageTest(kind, serveFolder) {
   server = await serveFolder(dist);
   try {
     await zoomPath(kind, base, check);
+    await wheelPath(kind, base, check, outDir, save, colourShare);
     if (familyOf(kind) === 'chromium') {
       await phonePath(kind, base, check, outDir, save, layout);
       await progressPath(kind, base, check, outDir, save);

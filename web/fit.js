@@ -34,6 +34,14 @@
 // in the canvas's own coordinates (offsetX), which its transform already
 // maps. Wheel events are read as distances from the canvas's corner as given
 // here; they are mapped before the program sees them.
+//
+// The wheel and the touchpad: a notch that nothing under the pointer takes
+// (what scrolls by itself, the report's text or an open list, and the box
+// the user is in take theirs) goes on to the page, which scrolls by the
+// browser's own doing where the window is larger than it. Ctrl with the
+// wheel, and a touchpad's pinch, which browsers send as such, zoom the page
+// and never reach the program. A sideways stroke at the page's edge does not
+// go back in the browser's history, which would leave the program.
 (function () {
   const canvas = document.getElementById('screen');
   const layer = document.getElementById('access');
@@ -128,9 +136,15 @@
   }
 
   // Wheel events as distances from the canvas's corner as the program takes
-  // it, in its pixels.
+  // it, in its pixels; with Ctrl, the browser's zoom.
   window.addEventListener('wheel', event => {
-    if (event.target !== canvas || scale === 1)
+    if (event.target !== canvas)
+      return;
+    if (event.ctrlKey) {
+      event.stopPropagation();
+      return;
+    }
+    if (scale === 1)
       return;
     const real = ownBox(), given = canvas.getBoundingClientRect();
     for (const [axis, from, to] of [['clientX', real.left, given.left], ['clientY', real.top, given.top]])
@@ -189,6 +203,10 @@
   // as an event of its own (web/PageFit).
   let presses = 0;
   canvas.addEventListener('pointerdown', () => { presses++; }, true);
+
+  // A sideways stroke at the page's edge that no one takes stays on the
+  // page: the browser would take it for going back in its history.
+  document.documentElement.style.overscrollBehaviorX = 'none';
 
   // Registered before the program's own handlers.
   window.addEventListener('resize', refit);

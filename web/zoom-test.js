@@ -376,4 +376,4 @@ async function progressPath(kind, base, check, outDir, save) {
   }
 }
 
-module.exports = { zoomPath, phonePath, progressPath };
+module.exports = { zoomPath, phonePath, progressPath, load };
