@@ -2,6 +2,7 @@
 
 #include "access/EnterPress.h"
 #include "access/ScreenReading.h"
+#include "access/TabRowKeys.h"
 #include "app/QUBRAs.h"
 #include "dialogs/About.h"
 #include "dialogs/KoondjLisa.h"
@@ -28,6 +29,8 @@ void InitApplication(QApplication &app)
     ComProc::InitDecimalChars();
     // Enter presses the focused button, in every window.
     PressFocusedButtonsOnEnter(&app);
+    // The keys that change tabs pass over the hidden report tab.
+    PassHiddenTabsByKeys(&app);
     // Qt's own dialogs, menus and buttons speak Russian too, before any
     // window is made.
     InstallQtTexts(app);

@@ -519,6 +519,57 @@ private slots:
         QCOMPARE(pressed.count(), 1);
     }
 
+    // The keys that change tabs pass over the report's tab while it is
+    // hidden, and reach it while it is shown: the arrows of the focused tab
+    // row stop at the first and the last tab shown (as Qt's do at the ends),
+    // Ctrl+Tab and Ctrl+Shift+Tab go round.
+    void tabRowKeys_data()
+    {
+        QTest::addColumn<bool>("report"); // the report asked for, its tab shown
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("to");
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, back = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("right from the first tab") << false << "KandevArvut" << int(Qt::Key_Right) << none
+                                                  << "KoondjArvut";
+        QTest::newRow("right at the last tab shown") << false << "ToesArvut" << int(Qt::Key_Right) << none
+                                                     << "ToesArvut";
+        QTest::newRow("left at the first tab") << false << "KandevArvut" << int(Qt::Key_Left) << none
+                                               << "KandevArvut";
+        QTest::newRow("left from the last tab shown") << false << "ToesArvut" << int(Qt::Key_Left) << none
+                                                      << "KoondjArvut";
+        QTest::newRow("right to the report shown") << true << "ToesArvut" << int(Qt::Key_Right) << none
+                                                   << "TulemusedNt";
+        QTest::newRow("right at the report shown") << true << "TulemusedNt" << int(Qt::Key_Right) << none
+                                                   << "TulemusedNt";
+        QTest::newRow("Ctrl+Tab round past the report") << false << "ToesArvut" << int(Qt::Key_Tab) << ctrl
+                                                        << "KandevArvut";
+        QTest::newRow("Ctrl+Shift+Tab round past the report")
+            << false << "KandevArvut" << int(Qt::Key_Backtab) << back << "ToesArvut";
+        QTest::newRow("Ctrl+Tab to the report shown") << true << "ToesArvut" << int(Qt::Key_Tab) << ctrl
+                                                      << "TulemusedNt";
+    }
+    void tabRowKeys()
+    {
+        QFETCH(bool, report);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, to);
+        if (report)
+            showReport();
+        QTabWidget *pages = f->pages();
+        const int hidden = int(pages->indexOf(f->page("TulemusedNt")));
+        QCOMPARE(pages->isTabVisible(hidden), report);
+        pages->setCurrentWidget(f->page(from));
+        pages->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pages->tabBar(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(pages->currentWidget()->objectName(), to);
+        QCOMPARE(pages->isTabVisible(hidden), report);
+        QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+    }
+
     // A stop that is hidden or disabled while the focus is elsewhere is passed.
     void hiddenAndDisabledStopsSkipped()
     {
