@@ -42,11 +42,21 @@ void Announce(QWidget *from, const QString &text)
     if (!note)
         note = new TAnnouncement(window);
     // Hidden, named, shown: the screen reader hears it appear with the new
-    // name, also when the same text comes twice.
+    // name, also when the same text comes twice. (Shown by setVisible(): Qt
+    // for the browser has a control shown by show() activate its window,
+    // which took the keyboard from a warning open over it.)
     note->hide();
     note->setAccessibleName(text);
-    note->show();
+    note->setVisible(true);
 #endif
+}
+
+QString WindowOpened(const QWidget *window)
+{
+    QString text = QStringLiteral("Открыто окно «%1».").arg(window->windowTitle().trimmed());
+    if (const QString about = window->accessibleDescription(); !about.isEmpty())
+        text += QLatin1Char(' ') + about;
+    return text;
 }
 
 QAccessibleInterface *AnnouncementAccessible(const QString &className, QObject *object)

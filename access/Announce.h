@@ -11,6 +11,11 @@ class QWidget;
 
 void Announce(QWidget *from, const QString &text);
 
+// What tells that a window opened beside the one in use, without taking the
+// focus: "Открыто окно «…».", with what the window tells screen readers of
+// itself (its description), if anything.
+QString WindowOpened(const QWidget *window);
+
 // The window's notification object, made at the first announcement; null
 // before it.
 QWidget *AnnouncementOf(const QWidget *window);

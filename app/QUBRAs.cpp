@@ -139,10 +139,13 @@ QList<QWidget *> TMainQUBRAseinForm::TabStops() const
            + StopsOf(ToesResults()) + QList<QWidget *>{ui->RichEdit};
 }
 
-void TMainQUBRAseinForm::AnnounceOutcome(const std::function<QList<Result>()> &results)
+void TMainQUBRAseinForm::AnnounceOutcome(const std::function<QList<Result>()> &results, const QWidget *opened)
 {
-    if (QAccessible::isActive())
-        Announce(focusWidget() ? focusWidget() : this, Outcome(results()));
+    if (!QAccessible::isActive())
+        return;
+    const QString outcome = Outcome(results());
+    Announce(focusWidget() ? focusWidget() : this,
+             opened ? WindowOpened(opened) + QLatin1Char(' ') + outcome : outcome);
 }
 
 bool TMainQUBRAseinForm::focusNextPrevChild(bool next)

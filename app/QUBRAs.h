@@ -207,8 +207,9 @@ private:
     // Coloured texts on the theme's own backgrounds stay readable.
     void KeepColouredTextsReadable();
     // Tells a screen reader what the checks on screen come to; the results
-    // are listed only while one listens.
-    void AnnounceOutcome(const std::function<QList<Result>()> &results);
+    // are listed only while one listens. A window the calculation opened
+    // beside this one (`opened`) is told of first.
+    void AnnounceOutcome(const std::function<QList<Result>()> &results, const QWidget *opened = nullptr);
     // The first tab's calculation with its finiteness check: false (after a
     // warning) when a value to be shown is not a finite number.
     bool CalcKandevChecked();

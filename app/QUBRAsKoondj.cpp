@@ -120,6 +120,7 @@ QList<Result> TMainQUBRAseinForm::KoondjResults() const
 
 void TMainQUBRAseinForm::Button2Click()
 {
+    const bool wasOpen = KoondjLisaForm && KoondjLisaForm->isVisible();
     const bool calculated = RunKoondjKontroll();
     ui->KuvaTulemused->setEnabled(true);
     HideReportTab();
@@ -127,11 +128,12 @@ void TMainQUBRAseinForm::Button2Click()
     // a refused one has hidden them and reset the fields to review.
     if (calculated) {
         SetReportCheckEnabled(ReportSection::Koondj, true);
-        AnnounceOutcome([this] {
-            // A load at the wall end or far from it is checked in the special-case window.
-            const bool special = IsSpecialCase(Arvutused) && KoondjLisaForm;
-            return (special ? KoondjLisaForm->Results() : QList<Result>()) + KoondjResults();
-        });
+        // A load at the wall end or far from it is checked in the special-case
+        // window, which opens without taking the focus: the outcome tells so.
+        const bool special = IsSpecialCase(Arvutused) && KoondjLisaForm;
+        AnnounceOutcome(
+            [this, special] { return (special ? KoondjLisaForm->Results() : QList<Result>()) + KoondjResults(); },
+            special && !wasOpen && KoondjLisaForm->isVisible() ? KoondjLisaForm : nullptr);
     }
 }
 

@@ -1,12 +1,17 @@
 #include "dialogs/KoondjLisa.h"
 #include "ui_KoondjLisa.h"
 
+#include "access/TabWalk.h"
 #include "entry/NumText.h"
 #include "ui/Signs.h"
 #include "ui/WindowFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#ifdef Q_OS_WASM
+#include "web/WindowActivation.h"
+#endif
 
 TKoondjLisaForm *KoondjLisaForm = nullptr;
 
@@ -21,6 +26,12 @@ TKoondjLisaForm::TKoondjLisaForm(QWidget *parent) : QWidget(parent), ui(new Ui::
     setFixedSize(size());
     MarkResults(Results(), nullptr);
     ShowResultFocus(this);
+#ifdef Q_OS_WASM
+    // In a browser the window manager's keys are the browser's own: the
+    // window tells screen readers the keys that go to the main window and
+    // back and that close it.
+    setAccessibleDescription(WindowActivation::KeysOfWindow());
+#endif
 }
 
 QList<Result> TKoondjLisaForm::Results() const
@@ -56,7 +67,22 @@ void TKoondjLisaForm::ShowWithoutFocus()
         setGeometry(place);
         placed_ = true;
     }
-    show();
+    setVisible(true);
+}
+
+bool TKoondjLisaForm::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> stops = StopsOf(Results());
+    QWidget *current = focusWidget();
+    if (QWidget *target = NextTabStop(stops, current, next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    // The only check on show keeps the focus: Tab does not leave the window.
+    for (const QWidget *stop : stops)
+        if (stop == current || stop->focusProxy() == current)
+            return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 namespace {
@@ -89,10 +115,11 @@ void TKoondjLisaForm::ShowFarFromWallEnd(double sigmaC, double fd)
 
 void TKoondjLisaForm::ShowChecks(bool first)
 {
+    // (setVisible(), not show(): see ShowWithoutFocus.)
     ui->SigmaCGroupBox1->setVisible(first);
     ui->KTingGroupBox6->setVisible(first);
     ui->SigmaAdmGroupBox1->setVisible(first);
-    ui->SigmaCGroupBox2->show();
-    ui->KTingGroupBox7->show();
-    ui->SigmaAdmGroupBox2->show();
+    ui->SigmaCGroupBox2->setVisible(true);
+    ui->KTingGroupBox7->setVisible(true);
+    ui->SigmaAdmGroupBox2->setVisible(true);
 }

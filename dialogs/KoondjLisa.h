@@ -18,7 +18,9 @@ public:
     ~TKoondjLisaForm() override;
 
     // Shows the window without taking the focus; centred over its parent the
-    // first time. A window already shown stays as it is.
+    // first time. A window already shown stays as it is. (Its controls and
+    // itself are shown by setVisible(): in a browser Qt 6.4 takes show() of
+    // any widget for a full-screen showing, which activates its window.)
     void ShowWithoutFocus();
 
     // The load at the wall end (2·alt/h = 0): the stress σc against f(d) and
@@ -31,6 +33,11 @@ public:
     // Its two checks, in reading order; the keyboard reaches them here too,
     // and the report quotes their stresses and signs.
     QList<Result> Results() const;
+
+protected:
+    // Tab and Shift+Tab go round the checks on show and stay in the window,
+    // also with one check.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Shows or hides the first check's panels, and shows the second's.

@@ -570,6 +570,80 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), pages->tabBar());
     }
 
+    // The special-case window keeps Tab and Shift+Tab among its checks, with
+    // two on show and with one: the keyboard stays in the window.
+    void specialCaseTabStays_data()
+    {
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QStringList>("forward"); // met by Tab from the first check on show
+        QTest::addColumn<QStringList>("back");    // then by Shift+Tab
+        QTest::newRow("at the wall end, two checks")
+            << "0" << QStringList{"KTingLabel9", "KTingLabel8", "KTingLabel9"}
+            << QStringList{"KTingLabel8", "KTingLabel9", "KTingLabel8"};
+        QTest::newRow("far from the wall end, one check")
+            << "1500" << QStringList{"KTingLabel9", "KTingLabel9"} << QStringList{"KTingLabel9", "KTingLabel9"};
+    }
+    void specialCaseTabStays()
+    {
+        QFETCH(QString, alt);
+        QFETCH(QStringList, forward);
+        QFETCH(QStringList, back);
+        calculateAfter({"altEdit=" + alt}, "Button2");
+        QVERIFY(KoondjLisaForm->isVisible());
+        QApplication::setActiveWindow(KoondjLisaForm);
+        QVERIFY(QTest::qWaitForWindowActive(KoondjLisaForm));
+        const auto firstOnShow = [] {
+            for (const Result &r : KoondjLisaForm->Results())
+                if (r.stop->isVisible())
+                    return r.stop->focusProxy();
+            return static_cast<QWidget *>(nullptr);
+        };
+        QWidget *first = firstOnShow();
+        QVERIFY(first);
+        first->setFocus(Qt::TabFocusReason);
+        for (const bool ahead : {true, false}) {
+            const QStringList &stops = ahead ? forward : back;
+            QStringList met;
+            for (int i = 0; i < stops.size(); ++i) {
+                step(ahead);
+                QWidget *now = QApplication::focusWidget();
+                QVERIFY(now && now->window() == KoondjLisaForm);
+                met << now->parentWidget()->objectName();
+            }
+            QCOMPARE(met, stops);
+        }
+    }
+
+    // The special-case window opens beside the main window without taking
+    // the keyboard; the outcome that is announced tells that it opened, the
+    // first time only.
+    void specialCaseOpensBeside()
+    {
+        apply({"altEdit=0"});
+        QWidget *button = f->widget("Button2");
+        f->bringForward(button);
+        button->setFocus(Qt::TabFocusReason);
+        HeardEvents().clear();
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(KoondjLisaForm->isVisible());
+        const QString opened = WindowOpened(KoondjLisaForm);
+        QVERIFY2(opened.startsWith(QStringLiteral("Открыто окно «Результаты в частном случае».")), qPrintable(opened));
+        const QStringList heard = Announced();
+        QCOMPARE(heard.size(), 1);
+        QVERIFY2(heard.first().startsWith(opened + QStringLiteral(" Условие не выполнено: σ c = 1,50 МПа")),
+                 qPrintable(heard.first()));
+        HeardEvents().clear();
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(Announced().size(), 1);
+        QVERIFY(Announced().first().startsWith(QStringLiteral("Условие не выполнено")));
+        // The offscreen platform makes every window it shows active; the
+        // others (a desktop's, the browser's) leave the keyboard where it is.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("the offscreen platform activates each window it shows");
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f->w));
+        QCOMPARE(QApplication::focusWidget(), button);
+    }
+
     // A stop that is hidden or disabled while the focus is elsewhere is passed.
     void hiddenAndDisabledStopsSkipped()
     {
@@ -1113,9 +1187,10 @@ private slots:
             << "Button2" << QStringList{"PdEdit=60", "CheckBox2"}
             << "Условие не выполнено: σ c = 3,00 МПа > σ adm = 1,78 МПа. "
                "Условие не выполнено: σ t.max = 0,20 МПа > 0.8 f t.u = 0,17 МПа.";
+        // ({opened}: the window's opening told, WindowOpened.)
         QTest::newRow("load at the wall end, special-case window")
             << "Button2" << QStringList{"altEdit=0"}
-            << "Условие не выполнено: σ c = 1,50 МПа > f d = 1,16 МПа. "
+            << "{opened} Условие не выполнено: σ c = 1,50 МПа > f d = 1,16 МПа. "
                "Условие не выполнено: σ c = 1,50 МПа > 1,25 x f d = 1,45 МПа.";
         QTest::newRow("concentrated load refused")
             << "Button2" << QStringList{"bkjEdit=4000", "LEdit=3000"} << "";
@@ -1131,6 +1206,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, steps);
         QFETCH(QString, outcome);
+        outcome.replace(QLatin1String("{opened}"), WindowOpened(KoondjLisaForm));
         apply(steps);
         f->bringForward(f->widget(button));
         HeardEvents().clear();

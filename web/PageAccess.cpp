@@ -38,6 +38,7 @@ enum Flag : int {
     Modal = 256,
     Mixed = 512,
     Multiline = 1024,
+    Invalid = 2048,
 };
 
 // One element of the page: a control or a container of the program's windows
@@ -56,13 +57,14 @@ struct Node
     int cursor = -1; // a field's caret and selection
     int selectionStart = -1;
     int selectionEnd = -1;
+    QRect closeBox; // a window's close box on its title bar, on the program's screen
 
     bool operator==(const Node &o) const
     {
         return parent == o.parent && role == o.role && name == o.name && value == o.value
                && description == o.description && objectName == o.objectName && rect == o.rect && flags == o.flags
                && keyboard == o.keyboard && cursor == o.cursor && selectionStart == o.selectionStart
-               && selectionEnd == o.selectionEnd;
+               && selectionEnd == o.selectionEnd && closeBox == o.closeBox;
     }
     bool operator!=(const Node &o) const { return !(*this == o); }
 };
@@ -139,6 +141,24 @@ QString Role(QAccessibleInterface *iface)
     }
 }
 
+// Where the browser's platform draws a window's close box: at the right end
+// of the title bar it draws for a window with a system menu, a square a
+// little smaller than the bar is high. Empty for a window without one.
+QRect CloseBox(const QWidget *window)
+{
+    if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip
+        || !window->windowFlags().testFlag(Qt::WindowSystemMenuHint))
+        return QRect();
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const int border = client.left() - frame.left();
+    const int title = client.top() - frame.top() - 2 * border;
+    const int side = title - 4;
+    if (border < 0 || side <= 0)
+        return QRect();
+    return QRect(frame.right() - border - side - 2, frame.top() + border + 2, side, side);
+}
+
 // The phone's keyboard for a field, as the field's input method hints ask:
 // digits, digits with the separator, or the whole keyboard.
 QString Keyboard(Qt::InputMethodHints hints)
@@ -202,6 +222,19 @@ public:
         Schedule(true);
     }
 
+    // The page's element of a window's close box was pressed: the window
+    // closes as by its drawn close box, and the page's focus goes back to
+    // the program's.
+    void Close(QAccessible::Id id)
+    {
+        QWidget *window = WidgetOf(QAccessible::accessibleInterface(id));
+        if (!window || !window->isWindow() || !Reachable(window))
+            return;
+        window->close();
+        refocus_ = true;
+        Schedule(true);
+    }
+
     void Activate(QAccessible::Id id)
     {
         QAccessibleInterface *iface = QAccessible::accessibleInterface(id);
@@ -253,8 +286,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
-        case QEvent::Show:
         case QEvent::Hide:
+            // A warning closing lets what waited for it be said.
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() && !held_.isEmpty())
+                QTimer::singleShot(0, this, [this] { SayHeld(); });
+            Q_FALLTHROUGH();
+        case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowTitleChange:
@@ -274,7 +311,9 @@ private:
     QList<QAccessible::Id> order_;
     bool scheduled_ = false;
     bool focusAgain_ = false;
+    bool refocus_ = false; // the page's focus to be given again, also where it is
     QAccessible::Id focus_ = 0; // the element the program's focus is on
+    QStringList held_; // announcements made while a warning is open
 
     static void Heard(QAccessibleEvent *event)
     {
@@ -304,14 +343,28 @@ private:
         tree->Schedule();
     }
 
-    // An announcement appearing, and a warning opening, are said at once.
+    // An announcement appearing, and a warning opening, are said at once. A
+    // warning goes first: what is announced while it is open (the outcome of
+    // a calculation that warned on its way, the program going on under the
+    // box) is said once it has closed, as the desktop says it after the
+    // warning's own event loop.
     void Said(QAccessibleInterface *iface, QAccessible::Event type)
     {
         QString text;
-        if (iface->role() == QAccessible::Notification && type == QAccessible::ObjectShow)
+        if (iface->role() == QAccessible::Notification && type == QAccessible::ObjectShow) {
             text = iface->text(QAccessible::Name);
-        else if (iface->role() == QAccessible::AlertMessage)
+            if (!text.isEmpty() && WarningOpen()) {
+                held_ << text;
+                return;
+            }
+        } else if (iface->role() == QAccessible::AlertMessage) {
             text = iface->text(QAccessible::Value);
+        }
+        Say(text);
+    }
+
+    static void Say(const QString &text)
+    {
         if (text.isEmpty())
             return;
         const QByteArray utf8 = text.toUtf8();
@@ -319,6 +372,25 @@ private:
             if (typeof window !== 'undefined' && window.qubraAccess)
                 window.qubraAccess.say(UTF8ToString($0));
         }, utf8.constData());
+    }
+
+    void SayHeld()
+    {
+        if (held_.isEmpty() || WarningOpen())
+            return;
+        Say(held_.join(QLatin1Char(' ')));
+        held_.clear();
+    }
+
+    // A warning box on the page.
+    static bool WarningOpen()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+                    iface && iface->role() == QAccessible::AlertMessage)
+                    return true;
+        return false;
     }
 
     void Schedule(bool focus = false)
@@ -386,12 +458,14 @@ private:
                                                               || modal->isAncestorOf(widget));
     }
 
-    static void TellFocus(QAccessible::Id id)
+    // `again`: given anew also where the page's focus already is, so that a
+    // screen reader whose reading was in a window just closed comes back.
+    static void TellFocus(QAccessible::Id id, bool again = false)
     {
         EM_ASM({
             if (typeof window !== 'undefined' && window.qubraAccess)
-                window.qubraAccess.focus($0);
-        }, double(id));
+                window.qubraAccess.focus($0, $1);
+        }, double(id), again);
     }
 
     void Walk(QAccessibleInterface *iface, QAccessible::Id parent, const QString &role,
@@ -438,6 +512,9 @@ private:
             flags |= Mixed;
         if (state.multiLine)
             flags |= Multiline;
+        // A field marked for review (access/ reads "true" under this text).
+        if (iface->text(QAccessible::UserText) == QLatin1String("true"))
+            flags |= Invalid;
         QWidget *widget = WidgetOf(iface);
         if (widget) {
             // A label whose focus is taken by a proxy over it.
@@ -445,6 +522,8 @@ private:
                 flags |= Focusable;
             if (widget->isWindow() && widget->windowModality() != Qt::NonModal)
                 flags |= Modal;
+            if (widget->isWindow())
+                node.closeBox = CloseBox(widget);
         }
         node.flags = flags;
         if (widget && node.role == QLatin1String("textbox"))
@@ -516,6 +595,9 @@ private:
                 o.insert(QStringLiteral("s0"), node.selectionStart);
                 o.insert(QStringLiteral("s1"), node.selectionEnd);
             }
+            if (!node.closeBox.isEmpty())
+                o.insert(QStringLiteral("cb"), QJsonArray{node.closeBox.x(), node.closeBox.y(),
+                                                          node.closeBox.width(), node.closeBox.height()});
             changed.append(o);
         }
         // The order, sent again where an element joins, goes or moves.
@@ -545,7 +627,8 @@ private:
             // the focus widget's.
             if (!shown_.contains(focus_))
                 focus_ = FocusId(QApplication::focusWidget());
-            TellFocus(focus_);
+            TellFocus(focus_, refocus_);
+            refocus_ = false;
         }
     }
 };
@@ -583,6 +666,12 @@ void FocusFromPage(double id)
         tree->FocusFromPage(QAccessible::Id(id));
 }
 
+void CloseFromPage(double id)
+{
+    if (PageTree *tree = PageTree::instance())
+        tree->Close(QAccessible::Id(id));
+}
+
 void ActivateFromPage(double id)
 {
     if (PageTree *tree = PageTree::instance())
@@ -601,6 +690,7 @@ EMSCRIPTEN_BINDINGS(qubra_page_access)
 {
     emscripten::function("qubraAccessFocus", &FocusFromPage);
     emscripten::function("qubraAccessActivate", &ActivateFromPage);
+    emscripten::function("qubraAccessClose", &CloseFromPage);
     emscripten::function("qubraAccessType", &TypeFromPage);
 }
 

@@ -38,7 +38,8 @@ function layerElements(windowName) {
     return null;
   const out = [];
   const walk = el => {
-    if (!el.classList.contains('qubra-fixed')) {
+    // (A window's close box is the window's frame, not one of its controls.)
+    if (!el.classList.contains('qubra-fixed') && !el.classList.contains('qubra-close')) {
       out.push(el);
       for (const child of el.children)
         walk(child);
@@ -88,9 +89,9 @@ async function offeredChromium(page, windowName) {
     const out = [];
     for (const n of nodes) {
       const entry = elements.get(n.backendDOMNodeId);
-      if (!entry || !inLayer(entry) || entry.attributes.class && /qubra-fixed/.test(entry.attributes.class))
+      if (!entry || !inLayer(entry) || entry.attributes.class && /qubra-(fixed|close)/.test(entry.attributes.class))
         continue;
-      if (entry.parent && entry.parent.attributes.class && /qubra-fixed/.test(entry.parent.attributes.class))
+      if (entry.parent && entry.parent.attributes.class && /qubra-(fixed|close)/.test(entry.parent.attributes.class))
         continue;
       if (windowOf(entry) !== windowName)
         continue;
@@ -119,6 +120,8 @@ async function offeredChromium(page, windowName) {
         states.push('expanded');
       if (role === 'tab' && prop(n, 'selected'))
         states.push('selected');
+      if (prop(n, 'invalid') === 'true')
+        states.push('invalid');
       out.push({ window: windowName, control: owner.attributes['data-name'] || '-', role, name,
                  value: valued ? (n.value ? String(n.value.value) : '') : '', states: states.join(' ') });
     }
@@ -152,6 +155,8 @@ async function offeredFromElements(page, windowName) {
         states.push('expanded');
       if (role === 'tab' && el.getAttribute('aria-selected') === 'true')
         states.push('selected');
+      if (el.getAttribute('aria-invalid') === 'true')
+        states.push('invalid');
       return { window: windowName, control: el.dataset.name || '-', role, name, value, states: states.join(' ') };
     }).filter(r => ['main', 'dialog', 'alertdialog', 'menubar', 'menuitem', 'tablist', 'tab', 'group', 'textbox',
                     'combobox', 'button', 'checkbox', 'radio', 'img', 'text'].includes(r.role)
@@ -252,6 +257,35 @@ async function activateByText(page, role, text) {
 const said = page => page.evaluate(() => [...document.querySelectorAll('#access .qubra-said')]
   .map(r => r.textContent).filter(Boolean).join(' | '));
 
+// A window's close box as the page offers it: one button "Закрыть" of the
+// window's, over the close box drawn on its title bar (above the window's
+// own place, at its right end).
+async function hasCloseBox(page, windowName, check) {
+  const box = await page.evaluate(windowName => {
+    const layer = document.getElementById('access');
+    const window = [...layer.children].find(w => (w.dataset.name || (w.getAttribute('role') === 'alertdialog'
+      ? 'Warning' : '')) === windowName);
+    const boxes = window ? [...window.querySelectorAll(':scope > .qubra-close')] : [];
+    if (boxes.length !== 1)
+      return `${boxes.length} close boxes`;
+    const b = boxes[0], w = window.getBoundingClientRect(), r = b.getBoundingClientRect();
+    return `${b.getAttribute('role')} ${b.textContent}${r.bottom <= w.top && r.right <= w.right + 8 && r.right > w.right - 40
+      ? ' on the title bar' : ' elsewhere'}`;
+  }, windowName);
+  check(box === 'button Закрыть on the title bar', `${windowName}: its close box is a button "Закрыть" (${box})`);
+}
+
+// Tab pressed `count` times in the program; what `read` finds after each.
+async function tabbing(page, count, read) {
+  const met = [];
+  for (let i = 0; i < count; i++) {
+    await page.key('Tab');
+    await sleep(250);
+    met.push(await read(page));
+  }
+  return met;
+}
+
 async function focusName(page) {
   return page.evaluate(() => document.activeElement && document.activeElement.dataset
     ? (document.activeElement.dataset.name || document.activeElement.textContent) : null);
@@ -271,6 +305,7 @@ async function accessPath(session, check) {
     && document.querySelector('#access main h1').textContent === 'QUBRA стена'),
         'the main window is the page\'s main region, with the program\'s name as its heading');
   await compareWithTable(session, 'about', 'AboutBox', check);
+  await hasCloseBox(page, 'AboutBox', check);
   await axeClean(session, 'with the about box open', check);
   // Closed with its OK button, as a screen reader presses it.
   await activate(page, byName('OKButton'));
@@ -281,12 +316,7 @@ async function accessPath(session, check) {
   // element of the control; focusing an element moves the program's.
   await focusElement(page, 'hEdit');
   check(await focusName(page) === 'hEdit', 'focusing the height field\'s element keeps the page\'s focus there');
-  const tabbed = [];
-  for (let i = 0; i < 3; i++) {
-    await page.key('Tab');
-    await sleep(250);
-    tabbed.push(await focusName(page));
-  }
+  const tabbed = await tabbing(page, 3, focusName);
   check(tabbed.join() === 'LEdit,rooEdit,TKComboBox',
         `Tab in the program moves the page's focus along its stops (${tabbed.join(', ')})`);
   // Typed into an element: the program's field changes, and so does the
@@ -326,6 +356,7 @@ async function accessPath(session, check) {
   await activateByText(page, 'menuitem', 'Результаты');
   await activateByText(page, 'menuitem', 'Показать результаты ...');
   await compareWithTable(session, 'results', 'TulemusedValikForm', check);
+  await hasCloseBox(page, 'TulemusedValikForm', check);
   await axeClean(session, 'with the results choice open', check);
   for (const box of ['AVKYSKCheckBox', 'KKJCheckBox', 'ToesCheckBox'])
     await activate(page, byName(box));
@@ -336,6 +367,7 @@ async function accessPath(session, check) {
   await activateByText(page, 'menuitem', 'Данные');
   await activateByText(page, 'menuitem', 'Подать данные расчета ...');
   await compareWithTable(session, 'project', 'AndmedForm', check);
+  await hasCloseBox(page, 'AndmedForm', check);
   await axeClean(session, 'with the project data open', check);
   await activate(page, byName('LoobuButton'));
 
@@ -350,9 +382,9 @@ async function accessPath(session, check) {
   await activate(page, byName('Button2'));
   await sleep(400);
   const failing = await said(page);
-  check(failing === 'Условие не выполнено: σ c = 1,50 МПа > f d = 1,16 МПа. '
+  check(failing === opened + 'Условие не выполнено: σ c = 1,50 МПа > f d = 1,16 МПа. '
         + 'Условие не выполнено: σ c = 1,50 МПа > 1,25 x f d = 1,45 МПа.',
-        `special case: the failing checks are said at once: "${failing}"`);
+        `special case: the window's opening and the failing checks are said at once: "${failing}"`);
   await compareWithTable(session, 'special', 'KoondjLisaForm', check);
   await axeClean(session, 'with the special-case window open', check);
 
@@ -366,6 +398,7 @@ async function accessPath(session, check) {
   check(warned === 'Высота стены должна быть номер: 1...10200', `a warning is said at once: "${warned}"`);
   check(await focusName(page) === 'OK', 'the warning\'s OK button has the page\'s focus');
   await compareWithTable(session, 'warning', 'Warning', check);
+  await hasCloseBox(page, 'Warning', check);
   await axeClean(session, 'with a warning open', check);
   await page.key('Enter');
   await page.until('!document.querySelector(\'#access [role="alertdialog"]\')', 5000, 'the warning to close');
@@ -373,6 +406,251 @@ async function accessPath(session, check) {
   check(await focusName(page) === 'hEdit', 'after the warning the page\'s focus is back on the height field');
   const height = await page.evaluate(s => document.querySelector(s).value, byName('hEdit'));
   check(height === '3000', `the height field's element shows the accepted height again (${height})`);
+
+  await edgeCases(session, check);
+}
+
+// ---------------------------------------------------------------------------
+// The edges a screen reader user meets: checks at their limits, fields marked
+// for review, the special-case window by the keyboard, the one Tab stop.
+// Each from a fresh start, as the table's scenarios are (tst_reach's reach()
+// has their steps).
+
+// What the special-case window's opening is told with.
+const opened = 'Открыто окно «Результаты в частном случае». '
+  + 'Alt+F6 переходит между этим окном и главным, Escape закрывает это окно. ';
+const reviewWarning = 'Пересмотрете графы на желтом фоне!';
+
+async function freshStart(page) {
+  await page.goto(base(page));
+  await page.evaluate(`window.qubraAccessTest = { layerElements: ${layerElements.toString()} }`);
+  await page.until('!!document.querySelector(\'#access [data-name="AboutBox"]\')', 30000, 'the about box as an element');
+  await activate(page, byName('OKButton'));
+  await page.until('!document.querySelector(\'#access [data-name="AboutBox"]\')', 5000, 'the about box to close');
+  await sleep(300);
+}
+const base = page => page.page.url().replace(/[?#].*$/, '');
+
+// A field retyped from its element: all selected, the new text typed.
+async function retype(page, name, text) {
+  await focusElement(page, name);
+  await page.page.keyboard.down('Control');
+  await page.key('a');
+  await page.page.keyboard.up('Control');
+  await page.type(text);
+  await sleep(200);
+}
+
+async function tick(page, name) {
+  if (await page.evaluate(s => document.querySelector(s).getAttribute('aria-checked'), byName(name)) !== 'true')
+    await activate(page, byName(name));
+}
+
+const invalidFields = page => page.evaluate(() => [...document.querySelectorAll('#access [aria-invalid="true"]')]
+  .map(e => e.dataset.name).sort().join(' '));
+
+async function altF6(page, shift = false) {
+  await page.page.keyboard.down('Alt');
+  if (shift)
+    await page.page.keyboard.down('Shift');
+  await page.key('F6');
+  if (shift)
+    await page.page.keyboard.up('Shift');
+  await page.page.keyboard.up('Alt');
+  await sleep(400);
+}
+
+// The window the page's focus is in, and the element's name.
+const focusedIn = page => page.evaluate(() => {
+  const a = document.activeElement;
+  const layer = document.getElementById('access');
+  if (!a || !layer.contains(a))
+    return a ? `outside the program (${a.tagName})` : 'nowhere';
+  let top = a;
+  while (top.parentNode !== layer)
+    top = top.parentNode;
+  return `${top.dataset.name}/${a.dataset.name}`;
+});
+
+// The elements a browser's Tab stops at, by name (a tab by its text), and
+// whether the one is the element with the page's focus.
+const tabStops = page => page.evaluate(() => {
+  const stops = [...document.querySelectorAll('#access *')].filter(e => e.tabIndex === 0);
+  return { names: stops.map(e => e.dataset.name || e.textContent), focused: stops[0] === document.activeElement };
+});
+
+async function edgeCases(session, check) {
+  const { page } = session;
+  const special = '#access [data-name="KoondjLisaForm"]';
+
+  // λh = 27 exactly: the check read and offered with its sign once.
+  await freshStart(page);
+  await retype(page, 'hEdit', '6750');
+  await activate(page, byName('Button1'));
+  await sleep(400);
+  const limit = await said(page);
+  check(limit === 'Условие не выполнено: N sdm = 64,05 кН > N Rdm = 17,66 кН. Остальные условия выполнены.',
+        `kandev-limit: "РАССЧИТАТЬ" is said at once: "${limit}"`);
+  await compareWithTable(session, 'kandev-limit', 'MainQUBRAseinForm', check);
+
+  // One Tab stop at any moment: the element of the program's focus, all
+  // the way round the window's stops.
+  await focusElement(page, 'hEdit');
+  const counts = new Set();
+  let strays = [];
+  for (const stops of await tabbing(page, 40, tabStops)) {
+    counts.add(stops.names.length);
+    if (stops.names.length !== 1 || !stops.focused)
+      strays = stops.names;
+  }
+  check(counts.size === 1 && counts.has(1) && strays.length === 0,
+        `after each of 40 steps of Tab one element is a stop of the browser's Tab, the focused one`
+        + ` (counts ${[...counts].join(', ')}${strays.length ? '; stops ' + strays.join(' ') : ''})`);
+
+  // The corner's tension at its limit.
+  await freshStart(page);
+  await activateByText(page, 'tab', 'Нагружение стены сосредоточенной силой');
+  await tick(page, 'CheckBox2');
+  await retype(page, 'tnkEdit', '200');
+  await retype(page, 'akaEdit', '1250');
+  await retype(page, 'qndEdit', '98,70');
+  await activate(page, byName('Button2'));
+  await sleep(400);
+  check(await said(page) === 'Все условия выполнены.', 'corner-limit: the corner at its limit holds, said at once');
+  await compareWithTable(session, 'corner-limit', 'MainQUBRAseinForm', check);
+
+  // The bearing longer than the shortened wall: the warning said, its
+  // length and distance marked invalid until a check finds them consistent.
+  await freshStart(page);
+  await activateByText(page, 'tab', 'Нагружение стены сосредоточенной силой');
+  await retype(page, 'altEdit', '800');
+  await retype(page, 'bkjEdit', '2000');
+  await retype(page, 'LEdit', '1000');
+  await focusElement(page, 'Button2');
+  await page.key(' ');
+  await page.until('!!document.querySelector(\'#access [role="alertdialog"]\')', 5000, 'the warning');
+  await sleep(400);
+  check(await said(page) === reviewWarning, 'koondj-review: the warning is said as it opens');
+  check(await invalidFields(page) === 'altEdit bkjEdit', `koondj-review: the marked fields are invalid (${await invalidFields(page)})`);
+  await page.key('Enter');
+  await page.until('!document.querySelector(\'#access [role="alertdialog"]\')', 5000, 'the warning to close');
+  await compareWithTable(session, 'koondj-review', 'MainQUBRAseinForm', check);
+  // Consistent now (the load at the wall end, in the special-case window).
+  await focusElement(page, 'Button2');
+  await page.key(' ');
+  await page.until(`!!document.querySelector('${special}')`, 5000, 'the special-case window');
+  await sleep(300);
+  check(await invalidFields(page) === '', 'koondj-review: found consistent, the fields are no longer invalid');
+
+  // The beam spacing longer than the shortened wall, on the third tab: the
+  // warning is what is said, the outcome after it.
+  await freshStart(page);
+  await activateByText(page, 'tab', 'Опорные узлы');
+  await tick(page, 'CheckBox1');
+  await activate(page, byName('RadioButton3'));
+  await retype(page, 'LEdit', '400');
+  await focusElement(page, 'Button3');
+  await page.key(' ');
+  await page.until('!!document.querySelector(\'#access [role="alertdialog"]\')', 5000, 'the warning');
+  await sleep(400);
+  const spacing = await said(page);
+  check(spacing === reviewWarning, `toes-review: a refused beam spacing is said as it opens: "${spacing}"`);
+  check(await invalidFields(page) === 'stEdit', 'toes-review: the spacing field is invalid');
+  await page.key('Enter');
+  await page.until('!document.querySelector(\'#access [role="alertdialog"]\')', 5000, 'the warning to close');
+  await sleep(400);
+  const after = await said(page);
+  check(after.startsWith('Условие'), `toes-review: once the warning is closed, the outcome is said: "${after}"`);
+  await compareWithTable(session, 'toes-review', 'MainQUBRAseinForm', check);
+  await activate(page, byName('RadioButton1'));
+  await activate(page, byName('Button3'));
+  await sleep(300);
+  check(await invalidFields(page) === '', 'toes-review: another position, the spacing field is no longer invalid');
+
+  // The special-case window by the keyboard.
+  await freshStart(page);
+  await activateByText(page, 'tab', 'Нагружение стены сосредоточенной силой');
+  await retype(page, 'altEdit', '0');
+  await focusElement(page, 'Button2');
+  await page.key(' ');
+  await page.until(`!!document.querySelector('${special}')`, 5000, 'the special-case window');
+  await sleep(400);
+  check(await focusedIn(page) === 'MainQUBRAseinForm/Button2',
+        `the special-case window opens without taking the focus (${await focusedIn(page)})`);
+  const told = await said(page);
+  check(told.startsWith(opened + 'Условие не выполнено: σ c = 1,50 МПа > f d = 1,16 МПа.'),
+        `its opening is said with the outcome: "${told}"`);
+  const frames = await page.evaluate(() => [...document.getElementById('access').children]
+    .filter(w => !w.classList.contains('qubra-fixed'))
+    .map(w => `${w.dataset.name}:${[...w.querySelectorAll(':scope > .qubra-close')]
+      .map(b => `${b.getAttribute('role')} ${b.textContent}`).join()}`).sort());
+  check(frames.join(' ') === 'KoondjLisaForm:button Закрыть MainQUBRAseinForm:button Закрыть',
+        `each window has its close box as a button "Закрыть" (${frames.join(' ')})`);
+  check((await page.evaluate(s => document.querySelector(s).getAttribute('aria-description'), special) || '')
+    .includes('Alt+F6'), 'the window tells screen readers its keys in its description');
+  await axeClean(session, 'with the special-case window beside the main window', check);
+
+  await altF6(page);
+  check(await focusedIn(page) === 'KoondjLisaForm/KTingLabel8', `Alt+F6 goes to the window (${await focusedIn(page)})`);
+  const round = await tabbing(page, 3, focusedIn);
+  check(round.join() === 'KoondjLisaForm/KTingLabel9,KoondjLisaForm/KTingLabel8,KoondjLisaForm/KTingLabel9',
+        `Tab stays in the window with two checks (${round.join(', ')})`);
+  await altF6(page, true);
+  check(await focusedIn(page) === 'MainQUBRAseinForm/Button2',
+        `Shift+Alt+F6 goes back to the main window, where its focus was (${await focusedIn(page)})`);
+  check(await page.evaluate(s => !!document.querySelector(s), special), 'the window stays open');
+  await altF6(page);
+  check(await focusedIn(page) === 'KoondjLisaForm/KTingLabel9',
+        `Alt+F6 again, to the window's check last focused (${await focusedIn(page)})`);
+  await page.key('Escape');
+  await page.until(`!document.querySelector('${special}')`, 5000, 'the window to close on Escape');
+  await sleep(400);
+  check(await focusedIn(page) === 'MainQUBRAseinForm/Button2',
+        `Escape closes the window, the focus back where it was (${await focusedIn(page)})`);
+  // The keys are the main window's again.
+  await page.page.keyboard.down('Shift');
+  await page.key('Tab');
+  await page.page.keyboard.up('Shift');
+  await sleep(300);
+  const behind = await focusedIn(page);
+  await page.key('Tab');
+  await sleep(300);
+  check(behind === 'MainQUBRAseinForm/CheckBox2' && await focusedIn(page) === 'MainQUBRAseinForm/Button2',
+        `then Shift+Tab and Tab walk the main window (${behind}, ${await focusedIn(page)})`);
+
+  // Closed by its close box's element, as a screen reader presses it.
+  await page.key(' ');
+  await page.until(`!!document.querySelector('${special}')`, 5000, 'the special-case window again');
+  await sleep(400);
+  check((await said(page)).startsWith(opened), 'opened again, its opening is said again');
+  await activate(page, `${special} > .qubra-close`);
+  await page.until(`!document.querySelector('${special}')`, 5000, 'the window to close by its close box');
+  await sleep(400);
+  check(await focusedIn(page) === 'MainQUBRAseinForm/Button2',
+        `its close box's element closes it, the focus stays in the main window (${await focusedIn(page)})`);
+
+  // One check on show: Tab keeps to it, in the window.
+  await retype(page, 'altEdit', '1500');
+  await focusElement(page, 'Button2');
+  await page.key(' ');
+  await page.until(`!!document.querySelector('${special}')`, 5000, 'the window with one check');
+  await sleep(400);
+  await altF6(page);
+  const single = [await focusedIn(page), ...await tabbing(page, 2, focusedIn)];
+  await page.page.keyboard.down('Shift');
+  await page.key('Tab');
+  await page.page.keyboard.up('Shift');
+  await sleep(250);
+  single.push(await focusedIn(page));
+  check(single.every(at => at === 'KoondjLisaForm/KTingLabel9'),
+        `Tab and Shift+Tab stay on the one check in the window (${single.join(', ')})`);
+  const both = await tabStops(page);
+  check(both.names.length === 1 && both.focused, `one Tab stop with the two windows on the page (${both.names.join(' ')})`);
+  await page.key('Escape');
+  await page.until(`!document.querySelector('${special}')`, 5000, 'the window to close on Escape');
+  await sleep(400);
+  check(await focusedIn(page) === 'MainQUBRAseinForm/Button2',
+        `closed from its one check, the focus is back in the main window (${await focusedIn(page)})`);
 }
 
 module.exports = { accessPath, byName };

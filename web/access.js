@@ -35,7 +35,7 @@
   let fromProgram = false; // the page's focus is being moved for the program
 
   const Disabled = 1, Checked = 2, Checkable = 4, ReadOnly = 8, Expanded = 16, Collapsed = 32, Selected = 64,
-    Focusable = 128, Modal = 256, Mixed = 512, Multiline = 1024;
+    Focusable = 128, Modal = 256, Mixed = 512, Multiline = 1024, Invalid = 2048;
 
   // Roles whose name is the element's own text.
   const namedByText = new Set(['button', 'checkbox', 'radio', 'tab', 'menuitem', 'option', 'text']);
@@ -120,6 +120,43 @@
       own.data = text;
   }
 
+  // The one stop of the browser's Tab: the element of the program's focus.
+  // Every other element takes the focus only when asked (a screen reader, a
+  // touch, the program).
+  function setFocused(el) {
+    if (focused && focused !== el && focused.hasAttribute('tabindex'))
+      focused.tabIndex = -1;
+    focused = el || null;
+    if (focused && focused.hasAttribute('tabindex'))
+      focused.tabIndex = 0;
+  }
+
+  // A window's close box, where the program draws one on its title bar: a
+  // button of the window's, at the close box's place, that closes it as the
+  // close box does. It is no stop of Tab (Escape closes a window from the
+  // keyboard); a screen reader reaches it as it reads the window.
+  function applyCloseBox(el, node) {
+    let box = el.querySelector(':scope > .qubra-close');
+    if (!node.cb) {
+      if (box)
+        box.remove();
+      return;
+    }
+    if (!box) {
+      box = document.createElement('div');
+      box.className = 'qubra-close';
+      box.setAttribute('role', 'button');
+      box.textContent = 'Закрыть';
+      el.appendChild(box);
+    }
+    box.qubraClose = node.i;
+    const [x, y, w, h] = node.cb;
+    box.style.left = (x - node.x) + 'px';
+    box.style.top = (y - node.y) + 'px';
+    box.style.width = w + 'px';
+    box.style.height = h + 'px';
+  }
+
   function apply(el, node, parent) {
     const f = node.f;
     // At its place on the program's screen, relative to its parent's.
@@ -153,6 +190,9 @@
     }
     setAttr(el, 'aria-description', node.d);
     setAttr(el, 'aria-disabled', f & Disabled ? 'true' : '');
+    // A field marked for review, until a check finds it consistent.
+    if (node.r === 'textbox')
+      setAttr(el, 'aria-invalid', f & Invalid ? 'true' : '');
     if (node.r === 'checkbox' || node.r === 'radio' || (node.r === 'menuitem' && f & Checkable))
       setAttr(el, 'aria-checked', f & Mixed ? 'mixed' : f & Checked ? 'true' : 'false');
     if (node.r === 'tab' || node.r === 'option')
@@ -161,13 +201,16 @@
       setAttr(el, 'aria-expanded', f & Expanded ? 'true' : 'false');
     if (node.r === 'dialog' || node.r === 'alertdialog')
       setAttr(el, 'aria-modal', f & Modal ? 'true' : '');
+    if (node.r === 'main' || node.r === 'dialog' || node.r === 'alertdialog')
+      applyCloseBox(el, node);
     if (node.r === 'textbox' && !isInput)
       setAttr(el, 'aria-readonly', f & ReadOnly ? 'true' : '');
     // The program decides where Tab goes: only the element of its focus is
-    // a stop of the browser's Tab, the others take the focus when asked.
+    // a stop of the browser's Tab, the others take the focus when asked (a
+    // field's element, a stop of its own otherwise, is told so too).
     const focusable = !!(f & Focusable);
-    if (focusable)
-      el.tabIndex = el === focused ? 0 : -1;
+    if (focusable || isInput)
+      el.tabIndex = focusable && el === focused ? 0 : -1;
     else if (el.hasAttribute('tabindex'))
       el.removeAttribute('tabindex');
   }
@@ -210,7 +253,7 @@
           elements.delete(id);
           nodes.delete(id);
           if (el === focused)
-            focused = null;
+            setFocused(null);
         }
       }
       const children = new Map();
@@ -234,17 +277,21 @@
       w.inert = !!modal && w !== modal;
   }
 
-  function focus(id) {
+  // `again`: also where the page's focus is already, anew, so that a screen
+  // reader whose reading was in a window that closed comes back to it.
+  function focus(id, again) {
     const el = elements.get(id);
-    if (!el || el === document.activeElement)
+    if (!el)
       return;
-    if (focused && focused !== el && focused.hasAttribute('tabindex'))
-      focused.tabIndex = -1;
-    focused = el;
-    if (!el.hasAttribute('tabindex') || el.tabIndex < 0)
+    if (!el.hasAttribute('tabindex'))
       el.tabIndex = 0;
+    setFocused(el);
+    if (el === document.activeElement && !again)
+      return;
     fromProgram = true;
     try {
+      if (el === document.activeElement)
+        el.blur();
       el.focus({ preventScroll: true });
       // Where the page scrolls (the window larger than the page, zoomed in),
       // the control comes into view whole.
@@ -295,7 +342,7 @@
     // moved without telling, as a browser does in a window without the
     // system's focus): the focus goes there first.
     if (event.type === 'keydown' && elements.get(id) !== focused) {
-      focused = elements.get(id);
+      setFocused(elements.get(id));
       module.qubraAccessFocus(id);
     }
     const copy = new KeyboardEvent(event.type, {
@@ -360,7 +407,7 @@
     const id = idOf(event.target);
     if (fromProgram || !module || id === undefined)
       return;
-    focused = elements.get(id);
+    setFocused(elements.get(id));
     module.qubraAccessFocus(id);
   });
   // A screen reader's activation of an element (the mouse never reaches
@@ -369,6 +416,12 @@
   document.addEventListener('click', event => {
     if (!layer.contains(event.target))
       return;
+    const box = event.target.closest && event.target.closest('.qubra-close');
+    if (box && module) {
+      event.preventDefault();
+      module.qubraAccessClose(box.qubraClose);
+      return;
+    }
     const id = idOf(event.target);
     if (!module || id === undefined)
       return;
