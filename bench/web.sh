@@ -34,12 +34,12 @@ bash scripts/web.sh floor
 echo "controls: $controls (labels and other controls, edits, group boxes)"
 echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1), load $(cut -d' ' -f1-3 /proc/loadavg)"
 # shellcheck disable=SC2086
-QUBRA_WEB_RUNS=$runs QUBRA_WEB_FLOOR_CONTROLS=$controls node web/browser-test.js "$build" "$build/bench" "$port" bench ${QUBRA_WEB_BROWSERS:-}
+QUBRA_WEB_RUNS=$runs QUBRA_WEB_FLOOR_CONTROLS=$controls node bench/web.js "$build" "$build/bench" "$port" bench ${QUBRA_WEB_BROWSERS:-}
 if [ -n "${QUBRA_WEB_VERSUS:-}" ]; then
   [ -f "$QUBRA_WEB_VERSUS/dist/qubrasein.wasm" ] || { echo "no $QUBRA_WEB_VERSUS/dist/qubrasein.wasm" >&2; exit 1; }
   echo "against $QUBRA_WEB_VERSUS/dist:"
   # shellcheck disable=SC2086
-  QUBRA_WEB_RUNS=$runs node web/browser-test.js "$build" "$build/bench" "$port" versus \
+  QUBRA_WEB_RUNS=$runs node bench/web.js "$build" "$build/bench" "$port" versus \
     ${QUBRA_WEB_VERSUS_BROWSERS:-chromium-swiftshader firefox}
 fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

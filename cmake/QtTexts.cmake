@@ -28,10 +28,10 @@ if(EMSCRIPTEN)
   add_custom_command(OUTPUT ${texts_dir}/qtbase_ru.qm
     COMMAND ${CMAKE_COMMAND} -E make_directory ${texts_dir}
     COMMAND ${QUBRA_LCONVERT} -i ${QUBRA_QT_TEXTS} -o ${texts_dir}/whole.ts
-    COMMAND ${QUBRA_PYTHON} ${CMAKE_SOURCE_DIR}/web/cut-qt-texts.py ${texts_dir}/whole.ts ${texts_dir}/cut.ts
+    COMMAND ${QUBRA_PYTHON} ${CMAKE_SOURCE_DIR}/web/qt/cut-qt-texts.py ${texts_dir}/whole.ts ${texts_dir}/cut.ts
             ${QUBRA_WEB_QT_TEXT_CONTEXTS}
     COMMAND ${QUBRA_LCONVERT} -i ${texts_dir}/cut.ts -o ${texts_dir}/qtbase_ru.qm
-    DEPENDS ${QUBRA_QT_TEXTS} ${CMAKE_SOURCE_DIR}/web/cut-qt-texts.py
+    DEPENDS ${QUBRA_QT_TEXTS} ${CMAKE_SOURCE_DIR}/web/qt/cut-qt-texts.py
     COMMENT "Cutting Qt's Russian texts to those the browser build shows"
     VERBATIM)
   set(qt_texts ${texts_dir}/qtbase_ru.qm)

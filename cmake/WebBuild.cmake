@@ -9,7 +9,7 @@
 # text, typed numbers and their signs, the project data), the Greek alphabet
 # (λ, ρ, σ and what an engineer types), Russian and the other basic Cyrillic
 # letters, the dashes, quotes and marks of general punctuation, the euro,
-# numero, trade mark and minus signs. web/tst_fontcover checks the cut fonts
+# numero, trade mark and minus signs. tests/tst_fontcover checks the cut fonts
 # against the program's texts. Every outline, hint, kerning pair and name
 # stays as it is, and so do the fonts' claims of the writing systems they
 # cover, by which fonts are matched: the cut fonts draw as the whole ones.
@@ -65,21 +65,21 @@ qt_add_resources(qubra_resources web_fonts PREFIX /fonts FILES ${web_fonts})
 
 # Size before speed: wasm-opt shrinks the whole program at the link.
 target_link_options(qubrasein PRIVATE -Oz)
-# The page hands the program its environment (web/index.html).
+# The page hands the program its environment (web/page/index.html).
 set_target_properties(qubrasein PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 
-# The page around the program (web/index.html and its companions) is put
+# The page around the program (web/page/, index.html and its companions) is put
 # together with the program into dist/ by scripts/web.sh dist.
 
 # The QtTest programs that can run in a browser (README, "In a browser"), and
-# the check of the cut fonts, run in the browsers by web/browser-test.js.
+# the check of the cut fonts, run in the browsers by the page test (tests/web/).
 # Linked without the program's size pass, which only takes time here.
 set(QUBRA_WEB_TESTS tst_numtext tst_comproc tst_arvutused tst_fields tst_koondj tst_toes tst_reach tst_robustness
   tst_language)
 foreach(name ${QUBRA_WEB_TESTS})
   qt_add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/${name}.cpp)
 endforeach()
-qt_add_executable(tst_fontcover ${CMAKE_SOURCE_DIR}/web/tst_fontcover.cpp)
+qt_add_executable(tst_fontcover ${CMAKE_SOURCE_DIR}/tests/tst_fontcover.cpp)
 # The check of the fonts drives the windows as the tests do (tests/Controls.h).
 target_include_directories(tst_fontcover PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 foreach(name ${QUBRA_WEB_TESTS} tst_fontcover)
@@ -92,7 +92,7 @@ endforeach()
 # and reads the one table of what each control says.
 target_link_libraries(tst_reach PRIVATE Qt6::GuiPrivate)
 qt_add_resources(tst_reach readings PREFIX / BASE ${CMAKE_SOURCE_DIR}/tests FILES ${CMAKE_SOURCE_DIR}/tests/readings.tsv)
-configure_file(${CMAKE_SOURCE_DIR}/web/tests.html ${CMAKE_BINARY_DIR}/tests.html COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/tests/web/tests.html ${CMAKE_BINARY_DIR}/tests.html COPYONLY)
 # Their names, one a line, for the browser test.
 list(JOIN QUBRA_WEB_TESTS "\n" web_test_names)
 file(WRITE ${CMAKE_BINARY_DIR}/tests.txt "${web_test_names}\ntst_fontcover\n")

@@ -22,7 +22,7 @@
 # QUBRA_WEB_BUILD  the build folder (default build-web).
 # QUBRA_WEB_JOBS   parallel jobs (default 2).
 # QUBRA_WEB_PORT   the port of serve and of the browser test (default 8040).
-# QUBRA_WEB_BROWSERS  the browsers of test, tables and shots, as web/browser.js
+# QUBRA_WEB_BROWSERS  the browsers of test, tables and shots, as tests/web/browser.js
 #                  names them (default: the page test in "chromium
 #                  chromium-window firefox firefox-nowebgl", the others in
 #                  "chromium firefox").
@@ -131,7 +131,7 @@ qt_features_off=(
 #   so the page never scrolled by the wheel over the program: it delivers
 #   the notch at once and tells the browser whether a widget took it; while
 #   a list or menu is open, every notch is the program's.
-qt_patches=(web/qt-features-off.patch web/qt-canvas2d.patch web/qt-wheel.patch)
+qt_patches=(web/qt/qt-features-off.patch web/qt/qt-canvas2d.patch web/qt/qt-wheel.patch)
 qt_patches_stamp() { (cd "$root" && cat "${qt_patches[@]}" | sha256sum | cut -c1-64); }
 
 # Applies the patches to the Qt source in $1 ($cache/src/qtbase), which then
@@ -256,17 +256,17 @@ step_dist() {
   local v dist=$build/dist; v=$(version)
   rm -rf "$dist.tmp"
   mkdir -p "$dist.tmp"
-  cp web/fit.js web/access.js web/manifest.webmanifest "$dist.tmp/"
-  page_with_sizes web/index.html qubrasein "$build" > "$dist.tmp/index.html"
+  cp web/page/fit.js web/page/access.js web/page/manifest.webmanifest "$dist.tmp/"
+  page_with_sizes web/page/index.html qubrasein "$build" > "$dist.tmp/index.html"
   cp resources/icon.svg resources/icon128.png resources/icon192.png resources/icon512.png "$dist.tmp/"
   cp "$build/qubrasein.js" "$build/qubrasein.wasm" "$dist.tmp/"
   # Qt's loader, telling the page of the program's bytes as they come.
-  patch --batch --silent -o "$dist.tmp/qtloader.js" "$build/qtloader.js" web/qtloader.patch
+  patch --batch --silent -o "$dist.tmp/qtloader.js" "$build/qtloader.js" web/qt/qtloader.patch
   local files digest
   files=$(cd "$dist.tmp" && ls | sort)
   digest=$(cd "$dist.tmp" && cat $files | sha256sum | cut -c1-12)
   sed -e "s|@BUILD@|$v-$digest|" -e "s|/\*@FILES@\*/\[\]|[$(printf "'%s', " $files | sed 's/, $//')]|" \
-    web/sw.js > "$dist.tmp/sw.js"
+    web/page/sw.js > "$dist.tmp/sw.js"
   local f
   for f in "$dist.tmp"/*; do
     case $f in *.png) continue ;; esac # compressed already
@@ -303,9 +303,9 @@ step_floor() {
   mkdir -p "$floor"
   cp "$build/dist/fit.js" "$build/dist/access.js" "$build/dist/qtloader.js" "$build/dist/manifest.webmanifest" "$build/dist/icon.svg" \
     "$build/dist/icon128.png" "$build/qubra_floor.js" "$build/qubra_floor.wasm" "$floor/"
-  page_with_sizes web/index.html qubra_floor "$build" \
+  page_with_sizes web/page/index.html qubra_floor "$build" \
     | sed "s|loadEmscriptenModule('qubrasein')|loadEmscriptenModule('qubra_floor')|" > "$floor/index.html"
-  grep -q "loadEmscriptenModule('qubra_floor')" "$floor/index.html" || { echo "web/index.html loads no qubrasein" >&2; exit 1; }
+  grep -q "loadEmscriptenModule('qubra_floor')" "$floor/index.html" || { echo "web/page/index.html loads no qubrasein" >&2; exit 1; }
   for f in "$floor"/*.js "$floor"/*.wasm "$floor"/index.html; do precompress "$f"; done
   log "the floor's page in $floor; qubra_floor.wasm $(stat -c %s "$floor/qubra_floor.wasm") bytes," \
     "$(stat -c %s "$floor/qubra_floor.wasm.br") brotli"
@@ -319,7 +319,7 @@ dist_current() {
 browser() {
   local mode=$1 out=$2
   # shellcheck disable=SC2086
-  node web/browser-test.js "$build" "$out" "$port" "$mode" ${QUBRA_WEB_BROWSERS:-}
+  node tests/web/run.js "$build" "$out" "$port" "$mode" ${QUBRA_WEB_BROWSERS:-}
 }
 
 step_tables() {
@@ -333,7 +333,7 @@ step_test() {
   log "the page in the browsers"
   browser page "$build/browser"
   log "the page in WebKit"
-  node web/webkit-test.js "$build" "$build/browser" "$port"
+  node tests/web/webkit-test.js "$build" "$build/browser" "$port"
 }
 
 step_shots() {
@@ -346,7 +346,7 @@ step_shots() {
 step_serve() {
   dist_current
   log "serving $build/dist on http://127.0.0.1:$port/ (Ctrl+C ends)"
-  exec node web/serve.js "$build/dist" "$port"
+  exec node tests/web/serve.js "$build/dist" "$port"
 }
 
 # The browser's part of the project's tests (scripts/test.sh): where a Qt for

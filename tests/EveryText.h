@@ -1,6 +1,6 @@
 #pragma once
 // The program's texts for the font suites (tests/tst_fonts, and in the browser
-// web/tst_fontcover): the windows brought to show every result, warning and
+// tests/tst_fontcover): the windows brought to show every result, warning and
 // report line they can, and the characters of a text that a face lacks.
 #include "Controls.h"
 

@@ -3,7 +3,7 @@
 // name, value and states, as one table (tests/readings.tsv) holds them for
 // both builds. The desktop offers them through Qt's accessibility layer, read
 // here; the browser build as elements of the page, read by the page test
-// (web/browser-test.js) from the browsers' accessibility trees.
+// (tests/web/access-test.js) from the browsers' accessibility trees.
 //
 // The table's lines: the scenarios in which the line holds (space
 // separated), the window, the control's object name ("-" where it has none:

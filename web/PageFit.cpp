@@ -93,7 +93,7 @@ private:
     static constexpr char PlacedAt[] = "qubraPlacedAt";
     static constexpr char PressesAt[] = "qubraPressesAt";
 
-    // The presses on the page so far (web/fit.js counts them).
+    // The presses on the page so far (web/page/fit.js counts them).
     static int Presses()
     {
         return EM_ASM_INT({
@@ -112,7 +112,7 @@ private:
         return window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
     }
 
-    // The page lays its desktop out for the window (web/fit.js); the
+    // The page lays its desktop out for the window (web/page/fit.js); the
     // screen's new size comes back as a change of its geometry.
     static void TellPage(QWidget *window)
     {
@@ -135,7 +135,7 @@ private:
                 window->update();
     }
 
-    // The program's desktop on the page (web/fit.js): the page, or the
+    // The program's desktop on the page (web/page/fit.js): the page, or the
     // window where that is larger. The screen is the part of it the canvas
     // covers, which is all of it but on a pinched page.
     static QRect Desktop(const QWidget *window)

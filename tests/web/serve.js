@@ -4,7 +4,7 @@
 // with its Content-Encoding when the browser accepts it, and a validator
 // (ETag) with "Cache-Control: no-cache", so that browsers revalidate their
 // copies and the service worker fetches only what changed.
-//   node web/serve.js FOLDER PORT [PREFIX=FOLDER...]
+//   node tests/web/serve.js FOLDER PORT [PREFIX=FOLDER...]
 // Each PREFIX=FOLDER serves another folder under /PREFIX/ (the browser test's
 // test pages).
 const http = require('http');

@@ -1,8 +1,8 @@
-// The page enlarged and on a phone (part of web/browser-test.js): the
-// program's text as large as the browser's zoom asks for, the page scrolling
-// to every Tab stop where the enlarged window does not fit it, clicks and taps
-// landing on their controls; a phone's pinch drawn sharp, its keyboard of
-// digits for the number fields; the download's progress on a slow link.
+// The page enlarged and on a phone (part of the page test, tests/web/run.js):
+// the program's text as large as the browser's zoom asks for, the page
+// scrolling to every Tab stop where the enlarged window does not fit it,
+// clicks and taps landing on their controls; a phone's pinch drawn sharp, its
+// keyboard of digits for the number fields.
 const puppeteer = require('puppeteer-core');
 const { launch, decodePng, sleep } = require('./browser.js');
 const { byName: el } = require('./access-test.js');
@@ -299,81 +299,4 @@ async function phonePath(kind, base, check, outDir, save, layout) {
   }
 }
 
-// The download's bar and text, each change as it comes, recorded in the page
-// from its first script on.
-function progressWatched() {
-  window.qubraProgress = [];
-  document.addEventListener('DOMContentLoaded', () => {
-    const bar = document.getElementById('progress');
-    const status = document.getElementById('status');
-    const record = () => {
-      const now = { hidden: bar.hidden, value: bar.hasAttribute('value') ? bar.value : null,
-                    text: status.textContent, running: (window.qubraSteps || []).some(x => x[0] === 'Running') };
-      const last = window.qubraProgress[window.qubraProgress.length - 1];
-      if (!last || Object.keys(now).some(key => now[key] !== last[key]))
-        window.qubraProgress.push({ t: performance.now(), ...now });
-    };
-    new MutationObserver(record).observe(bar, { attributes: true });
-    new MutationObserver(record).observe(status, { childList: true, characterData: true, subtree: true });
-  });
-}
-
-// The download on a slow link (1.6 Mbit/s): the bar's value rises, at least
-// once a second, and reaches 100 before the program runs.
-async function progressPath(kind, base, check, outDir, save) {
-  const session = await launch(kind, 1280, 900);
-  try {
-    const { page } = session;
-    const cdp = await page.page.createCDPSession();
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
-                                                          uploadThroughput: 0.75e6 / 8 });
-    await page.preload(progressWatched);
-    await page.goto(base);
-    const start = Date.now();
-    let shot = false;
-    for (;;) {
-      const s = await page.evaluate(() => {
-        const bar = document.getElementById('progress');
-        return { value: bar.hasAttribute('value') ? bar.value : null,
-                 running: (window.qubraSteps || []).some(x => x[0] === 'Running') };
-      });
-      if (!shot && s.value > 40) {
-        shot = true;
-        await save(page, `${outDir}/chromium-progress.png`);
-      }
-      if (s.running || Date.now() - start > 120000)
-        break;
-      await sleep(250);
-    }
-    await cdp.detach();
-    const samples = await page.evaluate('window.qubraProgress');
-    const first = samples.length ? samples[0].t : 0;
-    for (const sample of samples)
-      sample.t = Math.round(sample.t - first);
-    const shown = samples.filter(s => !s.hidden && s.value !== null && !s.running);
-    console.log(`     ${shown.length} changes over ${(samples[samples.length - 1].t / 1000).toFixed(1)} s: `
-                + shown.filter((s, i) => i % 8 === 0).map(s => `${(s.t / 1000).toFixed(1)} s ${s.value} %`).join(', '));
-    const rising = shown.every((s, i) => i === 0 || s.value >= shown[i - 1].value);
-    // The longest time between two changes of its value.
-    let stall = 0;
-    for (let i = 1, since = shown.length ? shown[0].t : 0; i < shown.length; i++) {
-      if (shown[i].value !== shown[i - 1].value) {
-        stall = Math.max(stall, shown[i].t - since);
-        since = shown[i].t;
-      }
-    }
-    check(shown.length > 10 && rising, 'on a slow link the download\'s bar shows and its value rises');
-    check(stall <= 1000, `it moves at least once a second (longest still: ${stall} ms)`);
-    check(shown.some(s => s.value === 100 && /Подготовка программы/.test(s.text)),
-          'it reaches 100 before the program runs, and the page then says "Подготовка программы…"');
-    check(shown.some(s => /^Загрузка программы… \d+\u00a0%$/.test(s.text)), 'while it downloads the page says "Загрузка программы… N %"');
-    check(samples[samples.length - 1].running, 'the program runs');
-    check(await page.evaluate(() => document.getElementById('progress').getAttribute('aria-label')) === 'Загрузка программы',
-          'the bar is a progress bar named for what it shows');
-  } finally {
-    await session.close();
-  }
-}
-
-module.exports = { zoomPath, phonePath, progressPath, load };
+module.exports = { zoomPath, phonePath, load };

@@ -12,7 +12,7 @@ const { sleep } = require('./browser.js');
 // The table (tests/Readings.h says what its columns hold).
 
 function readingsTable() {
-  const file = path.join(__dirname, '..', 'tests', 'readings.tsv');
+  const file = path.join(__dirname, '..', 'readings.tsv');
   return fs.readFileSync(file, 'utf8').split('\n').filter(l => l && !l.startsWith('#')).map(line => {
     const [scenarios, window, control, role, name, value, states] = line.split('\t');
     return { scenarios: scenarios.split(' '), window, control, role, name, value, states };

@@ -5,7 +5,7 @@
 // and is drawn, keys typed at a field's element reach the program, a
 // calculation's outcome is said in the live region, and "Печать ..." gives a
 // PDF where the browser lets it be saved.
-//   node web/webkit-test.js BUILD-DIR OUT-DIR PORT
+//   node tests/web/webkit-test.js BUILD-DIR OUT-DIR PORT
 const fs = require('fs');
 const os = require('os');
 const path = require('path');

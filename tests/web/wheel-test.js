@@ -1,6 +1,6 @@
-// The wheel on the page (part of web/browser-test.js). Where the window is
-// larger than the page (a small page, a page zoomed in), a notch over the
-// program scrolls the page, down and back up (and sideways), by the
+// The wheel on the page (part of the page test, tests/web/run.js). Where the
+// window is larger than the page (a small page, a page zoomed in), a notch
+// over the program scrolls the page, down and back up (and sideways), by the
 // browser's own doing, and changes nothing in the program: over the drawing,
 // over the product box the user is not in, over the tab row, and over the
 // window under the modal about box. "РАССЧИТАТЬ", scrolled to by the wheel,
@@ -14,7 +14,7 @@ const { launch, sleep } = require('./browser.js');
 const { byName: el } = require('./access-test.js');
 const { load } = require('./zoom-test.js');
 
-// Zoom as in web/zoom-test.js: a page of the CSS size divided by the zoom, at
+// Zoom as in zoom-test.js: a page of the CSS size divided by the zoom, at
 // a device pixel ratio of the zoom.
 const pages = [
   { name: '1024x600 page', tag: '1024x600', width: 1024, height: 600, zoom: 1, scrolls: true },
