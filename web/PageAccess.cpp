@@ -25,7 +25,7 @@
 
 namespace {
 
-// What an element of the page states, as web/access.js reads it.
+// What an element of the page states, as web/page/access.js reads it.
 enum Flag : int {
     Disabled = 1,
     Checked = 2,

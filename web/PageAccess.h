@@ -4,7 +4,7 @@
 // window into one canvas and tells the browser nothing of what it holds; here
 // every window on screen is mirrored, from Qt's accessibility interfaces (the
 // readings the program gives its controls), as an element tree that lies over
-// the canvas (web/access.js): each control with its role, name, value and
+// the canvas (web/page/access.js): each control with its role, name, value and
 // states, at its place. Focus goes both ways, keys typed at an element reach
 // the program as typed on the canvas, and announcements and warnings are said
 // through a live region.

@@ -44,7 +44,7 @@ const lime = [0, 255, 0];
 // The report's first line with no project title given.
 const expectedFirstLine = 'ДАННЫЕ РАСЧЕТА "Без названия"';
 
-// The page's layout for a page size, as web/fit.js lays it out: the scale
+// The page's layout for a page size, as web/page/fit.js lays it out: the scale
 // that fits the window with its frame, where that is 0.9 or more, else 1;
 // the program's desktop, the page or the window where that is larger; and
 // where the window's client area lands on it, centred. Places are on the

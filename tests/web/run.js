@@ -28,6 +28,7 @@ const { startPath, progressPath, withoutWebAssembly } = require('./start-test.js
 const { printPath } = require('./print-test.js');
 const { fitPath } = require('./fit-test.js');
 const { accessPath } = require('./access-test.js');
+const { edgePath } = require('./edge-test.js');
 const { installability } = require('./install-test.js');
 const { offlinePath, updatePath } = require('./offline-test.js');
 const { zoomPath, phonePath } = require('./zoom-test.js');
@@ -56,6 +57,7 @@ async function pageTest(kind, context) {
     // Anew, as screen readers meet it.
     await session.page.goto(base);
     await accessPath(session, check);
+    await edgePath(session, check);
     if (session.family === 'chromium')
       await installability(session);
     await offlinePath(session, server, context);

@@ -11,7 +11,7 @@
 // a notch moves nothing, and where the page scales the window, the box the
 // user is in still takes its notch.
 const { launch, sleep } = require('./browser.js');
-const { byName: el } = require('./access-test.js');
+const { byName: el } = require('./elements.js');
 const { load } = require('./zoom-test.js');
 
 // Zoom as in zoom-test.js: a page of the CSS size divided by the zoom, at

@@ -5,7 +5,7 @@
 // keyboard of digits for the number fields.
 const puppeteer = require('puppeteer-core');
 const { launch, decodePng, sleep } = require('./browser.js');
-const { byName: el } = require('./access-test.js');
+const { byName: el } = require('./elements.js');
 
 const windowFace = [239, 239, 239];
 

@@ -5,7 +5,7 @@
 // the windows hold (web/PageAccess): every control on screen with its role,
 // name, value, states and place, in the order its windows hold them. Here
 // they become an element tree in a layer over the canvas, at the same places
-// and under the same fit (web/fit.js): the main window as the page's main
+// and under the same fit (web/page/fit.js): the main window as the page's main
 // region, each dialog as a dialog, each control as the element of its role.
 // The layer draws nothing and takes no pointer events: the mouse and touch
 // go to the canvas beneath, as before.
