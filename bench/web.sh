@@ -12,8 +12,7 @@
 # QUBRA_WEB_VERSUS=<build folder> also sets this build against another one (its
 # dist/, say an older build's), side by side: the first visit and the page's
 # task time of a key in a field and of a calculation, in the browsers of
-# QUBRA_WEB_VERSUS_BROWSERS (default "chromium-swiftshader firefox": where a
-# build that draws with WebGL runs too).
+# QUBRA_WEB_VERSUS_BROWSERS (default "chromium firefox", as people have them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-7}"
@@ -40,6 +39,6 @@ if [ -n "${QUBRA_WEB_VERSUS:-}" ]; then
   echo "against $QUBRA_WEB_VERSUS/dist:"
   # shellcheck disable=SC2086
   QUBRA_WEB_RUNS=$runs node bench/web.js "$build" "$build/bench" "$port" versus \
-    ${QUBRA_WEB_VERSUS_BROWSERS:-chromium-swiftshader firefox}
+    ${QUBRA_WEB_VERSUS_BROWSERS:-chromium firefox}
 fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -92,13 +92,6 @@ const kinds = {
     launch: options => launchChromium(options, { window: true }),
     allowDownloads: allowChromiumDownloads,
   },
-  // For the benchmark only, against builds that need WebGL: the software
-  // renderer a user's Chromium no longer falls back to.
-  'chromium-swiftshader': {
-    name: 'Chromium with SwiftShader', family: 'chromium', userFacing: false,
-    launch: options => launchChromium(options, { flags: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'] }),
-    allowDownloads: allowChromiumDownloads,
-  },
   firefox: {
     name: 'Firefox', family: 'firefox',
     launch: options => launchFirefox(options),
@@ -290,7 +283,7 @@ function decodePng(png) {
 }
 
 // The kinds a user meets, every one the page test runs in.
-const browsers = Object.keys(kinds).filter(kind => kinds[kind].userFacing !== false);
+const browsers = Object.keys(kinds);
 const familyOf = kind => kinds[kind] && kinds[kind].family;
 
 module.exports = { launch, decodePng, sleep, browsers, familyOf, startDisplay };
