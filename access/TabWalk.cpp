@@ -40,13 +40,18 @@ bool CanTakeTabStop(const QWidget *stop)
     return true;
 }
 
+int TabStopIndex(const QList<QWidget *> &stops, const QWidget *current)
+{
+    for (int i = 0; i < int(stops.size()); ++i)
+        if (stops[i] == current || (stops[i] && stops[i]->focusProxy() == current))
+            return i;
+    return -1;
+}
+
 QWidget *NextTabStop(const QList<QWidget *> &stops, const QWidget *current, bool forward)
 {
     const int count = int(stops.size());
-    int at = -1;
-    for (int i = 0; i < count && at < 0; ++i)
-        if (stops[i] == current || (stops[i] && stops[i]->focusProxy() == current))
-            at = i;
+    const int at = TabStopIndex(stops, current);
     if (at < 0)
         return nullptr;
     for (int step = 1; step < count; ++step) {

@@ -12,6 +12,9 @@ class QWidget;
 // while none is checked), as Tab treats them everywhere.
 bool CanTakeTabStop(const QWidget *stop);
 
+// Where `current` stands in `stops` (a stop or its focus proxy); -1 if not among them.
+int TabStopIndex(const QList<QWidget *> &stops, const QWidget *current);
+
 // The stop after (or before) `current` in `stops`, round the end, that can
 // take the focus; `current` counts as the stop whose focus proxy it is. Null
 // when `current` is not among the stops or no other stop can take the focus.

@@ -79,10 +79,7 @@ bool TKoondjLisaForm::focusNextPrevChild(bool next)
         return true;
     }
     // The only check on show keeps the focus: Tab does not leave the window.
-    for (const QWidget *stop : stops)
-        if (stop == current || stop->focusProxy() == current)
-            return true;
-    return QWidget::focusNextPrevChild(next);
+    return TabStopIndex(stops, current) >= 0 || QWidget::focusNextPrevChild(next);
 }
 
 namespace {

@@ -146,8 +146,7 @@ QString Role(QAccessibleInterface *iface)
 // little smaller than the bar is high. Empty for a window without one.
 QRect CloseBox(const QWidget *window)
 {
-    if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip
-        || !window->windowFlags().testFlag(Qt::WindowSystemMenuHint))
+    if (!window->windowFlags().testFlag(Qt::WindowSystemMenuHint))
         return QRect();
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();

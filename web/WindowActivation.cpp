@@ -85,7 +85,7 @@ private:
             return true;
         }
         // Once no control of the window has taken it.
-        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && IsPageWindow(at) && ClosesOnEscape(at)) {
+        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && ClosesOnEscape(at)) {
             at->close();
             key->accept();
             return true;

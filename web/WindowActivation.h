@@ -15,8 +15,9 @@
 //   A browser keeps F6, Shift+F6, Ctrl+F6 and Ctrl+Tab for itself (its panes
 //   and tabs); Alt+F6 is none of a browser's, nor a screen reader's.
 // - Escape closes a window of its own that is neither the main window nor a
-//   dialog (which closes on Escape already), as a page's dialog closes: the
-//   special-case window.
+//   dialog (a dialog keeps its own way with Escape: the report dialogs take
+//   none, as on the desktop), as a page's dialog closes: the special-case
+//   window.
 // - A window shown without activating (the special-case window) does not
 //   take the keyboard by showing its controls, as Qt for the browser has a
 //   window's control shown by show() activate the window.

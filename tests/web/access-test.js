@@ -7,7 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const { sleep } = require('./browser.js');
-const { activate, byName, activateByText, opened, said, hasCloseBox, tabbing, focusName, focusElement }
+const { activate, byName, activateByText, opened, said, hasCloseBox, tabbing, focusName, focusElement, retype }
   = require('./elements.js');
 
 // ---------------------------------------------------------------------------
@@ -313,11 +313,7 @@ async function accessPath(session, check) {
   // The special case: a load at the wall end (the corner option off again).
   await activateByText(page, 'tab', 'Нагружение стены сосредоточенной силой');
   await activate(page, byName('CheckBox2'));
-  await focusElement(page, 'altEdit');
-  await page.page.keyboard.down('Control');
-  await page.key('a');
-  await page.page.keyboard.up('Control');
-  await page.type('0');
+  await retype(page, 'altEdit', '0');
   await activate(page, byName('Button2'));
   await sleep(400);
   const failing = await said(page);

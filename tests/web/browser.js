@@ -205,9 +205,14 @@ class Page {
     await this.page.mouse.click(x, y, { button: 'right' });
   }
 
-  // A named key (Tab, Enter, End, Home, Backspace, Escape) or one character.
-  async key(name) {
+  // A named key (Tab, Enter, End, Home, Backspace, Escape) or one character,
+  // with the modifiers held (Control, Shift, Alt) in their order.
+  async key(name, held = []) {
+    for (const modifier of held)
+      await this.page.keyboard.down(modifier);
     await this.page.keyboard.press(name);
+    for (const modifier of [...held].reverse())
+      await this.page.keyboard.up(modifier);
   }
 
   // One key at a time, each handled before the next, as a user types.

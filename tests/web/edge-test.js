@@ -149,9 +149,7 @@ async function edgePath(session, check) {
   check(await focusedIn(page) === 'MainQUBRAseinForm/Button2',
         `Escape closes the window, the focus back where it was (${await focusedIn(page)})`);
   // The keys are the main window's again.
-  await page.page.keyboard.down('Shift');
-  await page.key('Tab');
-  await page.page.keyboard.up('Shift');
+  await page.key('Tab', ['Shift']);
   await sleep(300);
   const behind = await focusedIn(page);
   await page.key('Tab');
@@ -178,9 +176,7 @@ async function edgePath(session, check) {
   await sleep(400);
   await altF6(page);
   const single = [await focusedIn(page), ...await tabbing(page, 2, focusedIn)];
-  await page.page.keyboard.down('Shift');
-  await page.key('Tab');
-  await page.page.keyboard.up('Shift');
+  await page.key('Tab', ['Shift']);
   await sleep(250);
   single.push(await focusedIn(page));
   check(single.every(at => at === 'KoondjLisaForm/KTingLabel9'),

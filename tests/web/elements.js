@@ -66,9 +66,7 @@ async function focusElement(page, name) {
 // A field retyped from its element: all selected, the new text typed.
 async function retype(page, name, text) {
   await focusElement(page, name);
-  await page.page.keyboard.down('Control');
-  await page.key('a');
-  await page.page.keyboard.up('Control');
+  await page.key('a', ['Control']);
   await page.type(text);
   await sleep(200);
 }
@@ -82,13 +80,7 @@ const invalidFields = page => page.evaluate(() => [...document.querySelectorAll(
   .map(e => e.dataset.name).sort().join(' '));
 
 async function altF6(page, shift = false) {
-  await page.page.keyboard.down('Alt');
-  if (shift)
-    await page.page.keyboard.down('Shift');
-  await page.key('F6');
-  if (shift)
-    await page.page.keyboard.up('Shift');
-  await page.page.keyboard.up('Alt');
+  await page.key('F6', shift ? ['Alt', 'Shift'] : ['Alt']);
   await sleep(400);
 }
 

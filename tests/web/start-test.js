@@ -8,7 +8,7 @@
 const path = require('path');
 const { launch, sleep } = require('./browser.js');
 const {
-  check, large, mainSize, frame, places, aboutBox, windowFace, layout, pixel, sameColour, until, openPage, save,
+  check, large, mainSize, places, layout, pixel, sameColour, until, openPage, save,
   isTitleBar, resizePage, aboutBoxTitle, closeAboutBox, typeHeightAndCalculate, running,
 } = require('./page.js');
 

@@ -11,7 +11,8 @@
 // a notch moves nothing, and where the page scales the window, the box the
 // user is in still takes its notch.
 const { launch, sleep } = require('./browser.js');
-const { byName: el } = require('./elements.js');
+const { byName: el, activate, activateByText } = require('./elements.js');
+const { places, lime } = require('./page.js');
 const { load } = require('./zoom-test.js');
 
 // Zoom as in zoom-test.js: a page of the CSS size divided by the zoom, at
@@ -23,8 +24,7 @@ const pages = [
 ];
 const firstTab = 'Несущая способность глухой однослойной стены с вертикальной нагрузкой';
 const secondTab = 'Нагружение стены сосредоточенной силой';
-const signs = ['LhLabel6', 'KTingLabel1', 'KTingLabel2', 'KTingLabel3'];
-const lime = [0, 255, 0];
+const signs = Object.keys(places.signs);
 
 // From the page's first script on: every wheel event (whether the program
 // took it is its defaultPrevented once it has been handled) and every
@@ -214,16 +214,10 @@ async function focusedKeeps(session, what, check) {
 
 async function reportKeeps(session, what, check) {
   const { page } = session;
-  const byText = async (role, text) => {
-    await page.evaluate((s, text) => [...document.querySelectorAll(s)].find(e => e.textContent === text).click(),
-                        `#access [role="${role}"]`, text);
-    await sleep(400);
-  };
-  await byText('menuitem', 'Результаты');
-  await byText('menuitem', 'Показать результаты ...');
-  await page.evaluate(s => document.querySelector(s).click(), el('AVKYSKCheckBox'));
-  await sleep(300);
-  await page.evaluate(s => document.querySelector(s).click(), el('KuvaButton'));
+  await activateByText(page, 'menuitem', 'Результаты');
+  await activateByText(page, 'menuitem', 'Показать результаты ...');
+  await activate(page, el('AVKYSKCheckBox'));
+  await activate(page, el('KuvaButton'));
   await page.until(`!!document.querySelector('${el('RichEdit')}')`, 5000, 'the report');
   await sleep(500);
   if (!await seenOf(page, 'RichEdit')) {
